@@ -304,24 +304,63 @@ TextItem* MainWindow::addText() {
     return item;
 }
 
-void MainWindow::hideGroupOf(int number, const QString& kind) {
+int MainWindow::leaderOf(int number) const {
+    const QString kind = doc_.components.getCell(number, col::Kind);
+    if (groupLedBy(kind)) return number;
     int position = 0;
     const ItemGroup* group = groupOfCompanion(kind, &position);
-    const int leader = number - position;
-    if (!group || doc_.components.getCell(leader, col::Kind) != group->leader) return;
+    if (!group || doc_.components.getCell(number - position, col::Kind) != group->leader) return -1;
+    return number - position;
+}
+
+void MainWindow::showGroupOf(int number, bool shown, bool record) {
+    const int leader = leaderOf(number);
+    if (leader < 0) return;
+    const ItemGroup* group = groupLedBy(doc_.components.getCell(leader, col::Kind));
     const int count = static_cast<int>(group->companions.size());
     for (int i = 1; i <= count; ++i)
         if (doc_.items.contains(leader + i))
-            if (CanvasItem* c = doc_.items.at(leader + i)) c->hide();
-    doc_.components.setCell(leader, group->flagColumn, group->hiddenFlag);
-    QStringList kinds{group->leader};
-    for (const Companion& c : group->companions) kinds << c.kind;
-    for (const QString& k : kinds)
-        if (QWidget* w = windows_->window(k))
-            if (auto* box = w->findChild<QCheckBox*>(kArrowsBox)) {
-                const QSignalBlocker quiet(box);
-                box->setChecked(false);
-            }
+            if (CanvasItem* c = doc_.items.at(leader + i)) c->setVisible(shown);
+    if (record) doc_.components.setCell(leader, group->flagColumn, shown ? group->shownFlag : group->hiddenFlag);
+}
+
+QWidget* MainWindow::groupMember(int position) {
+    QWidget* selected = selectedItem();
+    if (doc_.selection.canvasItemFlag != 1 || !selected) return position == 0 ? selected : nullptr;
+    const int n = tagNumber(selected);
+    const int leader = leaderOf(n);
+    if (leader < 0) return position == 0 ? selected : nullptr;
+    const ItemGroup* group = groupLedBy(doc_.components.getCell(leader, col::Kind));
+    if (position < 0 || position > static_cast<int>(group->companions.size())) return nullptr;
+    const QString expected =
+        position == 0 ? group->leader : group->companions[static_cast<std::size_t>(position - 1)].kind;
+    const int member = leader + position;
+    if (!doc_.items.contains(member) || doc_.components.getCell(member, col::Kind) != expected) return nullptr;
+    return doc_.items.at(member).data();
+}
+
+int MainWindow::groupPosition() {
+    if (doc_.selection.canvasItemFlag != 1) return 0;
+    const int n = selectedNumber();
+    const int leader = leaderOf(n);
+    return leader < 0 ? 0 : n - leader;
+}
+
+void MainWindow::showGroup(bool shown) {
+    if (doc_.selection.canvasItemFlag != 1 || !selectedItem()) return;
+    const int n = selectedNumber();
+    showGroupOf(n, shown, leaderOf(n) == n);
+}
+
+void MainWindow::moveCompanions(QWidget* leader, QPoint delta) {
+    const int n = tagNumber(leader);
+    if (leaderOf(n) != n) return;
+    const ItemGroup* group = groupLedBy(doc_.components.getCell(n, col::Kind));
+    const int count = static_cast<int>(group->companions.size());
+    for (int i = 1; i <= count && doc_.items.contains(n + i); ++i) {
+        if (doc_.components.getCell(n + i, col::Kind) != group->companions[static_cast<std::size_t>(i - 1)].kind) continue;
+        if (CanvasItem* c = doc_.items.at(n + i)) c->move(c->pos() + delta);
+    }
 }
 
 void MainWindow::removeSelected() {
@@ -330,7 +369,18 @@ void MainWindow::removeSelected() {
         const int n = tagNumber(doc_.selection.item.data());
         const QString kind = doc_.components.getCell(n, col::Kind);
         if (groupOfCompanion(kind)) {
-            hideGroupOf(n, kind);
+            // An arrow is not removed on its own: the pair is hidden, and the
+            // carousel's window shows the box cleared without running its rule.
+            showGroupOf(n, false, true);
+            const ItemGroup* group = groupOfCompanion(kind);
+            QStringList kinds{group->leader};
+            for (const Companion& c : group->companions) kinds << c.kind;
+            for (const QString& k : kinds)
+                if (QWidget* w = windows_->window(k))
+                    if (auto* box = w->findChild<QCheckBox*>(kArrowsBox)) {
+                        const QSignalBlocker quiet(box);
+                        box->setChecked(false);
+                    }
         } else if (kind::isComponentKind(kind)) {
             windows_->close(kind);
             if (const ItemGroup* group = groupLedBy(kind))
@@ -455,7 +505,7 @@ void MainWindow::afterItemStep(CanvasItem* item) {
     doc_.selection.canvasItemFlag = 1;
     const int n = tagNumber(item);
     const QString kind = doc_.components.getCell(n, col::Kind);
-    if (groupLedBy(kind)) companionsFollow(n, item);
+    if (groupLedBy(kind)) companionsFollow(item);
     windows_->open(kind);
     const KindInfo* info = findKind(kind);
     if (info && !info->showsHandles) {
@@ -471,16 +521,9 @@ void MainWindow::afterTextStep(TextItem* item) {
     frame_->showAround(item);
 }
 
-void MainWindow::companionsFollow(int leader, const CanvasItem* item) {
+void MainWindow::companionsFollow(CanvasItem* item) {
     auto& sel = doc_.selection;
-    const ItemGroup* group = groupLedBy(doc_.components.getCell(leader, col::Kind));
-    const QPoint delta = item->pos() - QPoint(sel.pressLeft, sel.pressTop);
-    const int count = static_cast<int>(group->companions.size());
-    for (int i = 1; i <= count && doc_.items.contains(leader + i); ++i) {
-        if (doc_.components.getCell(leader + i, col::Kind) != group->companions[static_cast<std::size_t>(i - 1)].kind)
-            continue;
-        if (CanvasItem* c = doc_.items.at(leader + i)) c->move(c->pos() + delta);
-    }
+    moveCompanions(item, item->pos() - QPoint(sel.pressLeft, sel.pressTop));
     // Counted once: a later resize from a handle moves them only by what it moves.
     sel.pressLeft = item->x();
     sel.pressTop = item->y();

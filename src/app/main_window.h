@@ -66,6 +66,10 @@ public:
     const SettingsFolder* settings() override { return folderOpen_ ? folder_.get() : nullptr; }
     void showStatus(const QString& text) override;
     QNetworkAccessManager& network() override { return network_; }
+    QWidget* groupMember(int position) override;
+    int groupPosition() override;
+    void showGroup(bool shown) override;
+    void moveCompanions(QWidget* leader, QPoint delta) override;
 
     Document& document() { return doc_; }
     const SettingsFolder& settingsFolder() const { return *folder_; }
@@ -114,8 +118,12 @@ private:
     void endDrag();
     void afterItemStep(CanvasItem* item);
     void afterTextStep(TextItem* item);
-    void companionsFollow(int leader, const CanvasItem* item);
-    void hideGroupOf(int number, const QString& kind);
+    void companionsFollow(CanvasItem* item);
+    // The number of the group leader of component `number`, -1 when it is in no group.
+    int leaderOf(int number) const;
+    // Shows or hides the companions of the group component `number` is in;
+    // `record` writes it into the leader's row.
+    void showGroupOf(int number, bool shown, bool record);
     void showContextMenu(QPoint global);
     bool writePreview(const QByteArray& bytes);
     void closeEditor();

@@ -12,6 +12,7 @@
 #include "components/widget/search.h"
 #include "components/widget/text.h"
 #include "components/image/picture_spec.h"
+#include "components/image/carousel_form.h"
 #include "components/image/magnifier_spec.h"
 #include "components/image/double_sided_spec.h"
 #include "components/link/link_icons_spec.h"
@@ -28,7 +29,7 @@ std::vector<KindInfo> buildKinds() {
     // kind, toolbar caption, window caption, toolbar x, y, new width, height, picture, emitter, handles, prefix
     return {
         {u"图片"_s, u"图片"_s, u"属性设置"_s, 130, 7, 120, 120, u"picture"_s, picture::emitCode, true, {}, picture::windowSpec},
-        {u"轮播"_s, u"轮播"_s, u"轮播属性设置"_s, 183, 7, 300, 130, u"carousel"_s, carousel::emitCode, true, carousel::kSettingsPrefix},
+        {u"轮播"_s, u"轮播"_s, u"轮播属性设置"_s, 183, 7, 300, 130, u"carousel"_s, carousel::emitCode, true, carousel::kSettingsPrefix, carousel::windowForm},
         {u"放大镜"_s, u"放大镜"_s, u"放大镜属性设置 "_s, 236, 7, 220, 220, u"magnifier"_s, magnifier::emitCode, true, {}, magnifier::windowSpec},
         {u"双面图"_s, u"双面图"_s, u"双面图属性设置"_s, 289, 7, 120, 120, u"doublesided"_s, double_sided::emitCode, true, {}, double_sided::windowSpec},
         {u"倒计时"_s, u"倒计时"_s, u"倒计时属性置"_s, 342, 7, 360, 90, u"countdown"_s, countdown::emitCode, true, countdown::kSettingsPrefix},
@@ -42,8 +43,8 @@ std::vector<KindInfo> buildKinds() {
         {u"收藏"_s, u"收藏"_s, u"收藏属性设置"_s, 395, 35, 190, 174, u"favourite"_s, link_icons::favourite::emitCode, true, {}, link_icons::favourite::windowSpec},
         {u"喜欢"_s, u"喜欢"_s, u"喜欢属性设置"_s, 448, 35, 111, 27, u"like"_s, link_icons::like::emitCode, false, {}, link_icons::like::windowSpec},
         {u"关注"_s, u"关注"_s, u"天猫关注属性设置"_s, 501, 35, 75, 22, u"follow"_s, link_icons::follow::emitCode, true, {}, link_icons::follow::windowSpec},
-        {u"左箭头"_s, u"左箭头"_s, u"轮播属性设置"_s, 32, 8, 40, 40, u"leftarrow"_s, nullptr, true, {}},
-        {u"右箭头"_s, u"右箭头"_s, u"轮播属性设置"_s, 32, 34, 40, 40, u"rightarrow"_s, nullptr, true, {}},
+        {u"左箭头"_s, u"左箭头"_s, u"轮播属性设置"_s, 32, 8, 40, 40, u"leftarrow"_s, nullptr, true, {}, carousel::arrowWindowForm},
+        {u"右箭头"_s, u"右箭头"_s, u"轮播属性设置"_s, 32, 34, 40, 40, u"rightarrow"_s, nullptr, true, {}, carousel::arrowWindowForm},
     };
 }
 

@@ -142,6 +142,8 @@ QString ComponentSettingsFile::unescape(QStringView stored) {
     return out;
 }
 
+bool ComponentSettingsFile::exists() const { return QFileInfo(path_).isFile(); }
+
 QString ComponentSettingsFile::read(const QString& key) const {
     QString result;
     bool found = false;

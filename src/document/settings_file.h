@@ -30,6 +30,8 @@ public:
 
     // Empty text when the file, the section or the key is missing.
     QString read(const QString& key) const;
+    // Whether a save has written the file.
+    bool exists() const;
     // Creates the file when needed. False when it could not be written.
     bool write(const QString& key, const QString& value);
     // Writes several keys in one go, in order: a window's save touches the

@@ -6,7 +6,9 @@
 #include "document/layer.h"
 #include "document/settings_file.h"
 
+#include <QPoint>
 #include <QString>
+#include <QtGlobal>
 
 class QLabel;
 class QNetworkAccessManager;
@@ -48,6 +50,21 @@ public:
 
     // For pictures fetched after saving.
     virtual QNetworkAccessManager& network() = 0;
+
+    // Groups of items (a carousel and its arrows). A host without groups
+    // keeps these: every item is a group of its own.
+    // Member `position` of the selected item's group, 0 the leader.
+    virtual QWidget* groupMember(int position) { return position == 0 ? selectedItem() : nullptr; }
+    // Where the selected item stands in its group.
+    virtual int groupPosition() { return 0; }
+    // Shows or hides the companions of the selected item's group; the
+    // leader's row records it when the leader is the selected item.
+    virtual void showGroup(bool shown) { Q_UNUSED(shown); }
+    // `leader` was moved by its window: its companions keep their places beside it.
+    virtual void moveCompanions(QWidget* leader, QPoint delta) {
+        Q_UNUSED(leader);
+        Q_UNUSED(delta);
+    }
 };
 
 inline constexpr int kCanvasTop = 90;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -86,9 +87,20 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
     ordinal_->setAlignment(Qt::AlignCenter);
     ordinal_->raise();
 
+    form_->setCanvas(this);
+
     auto* save = new QPushButton(kSaveText, this);
     save->setObjectName(declaration.saveButtonName);
     save->setAccessibleName(kSaveText);
+    save->setEnabled(declaration.saves);
+    const SavedDataSpec& saved = declaration.savedData;
+    if (!saved.buttonName.isEmpty()) {
+        reload_ = new QPushButton(saved.buttonText, this);
+        reload_->setObjectName(saved.buttonName);
+        reload_->setAccessibleName(saved.buttonText);
+        reload_->setEnabled(declaration.saves);
+        connect(reload_, &QPushButton::clicked, this, &PropertyWindow::reloadSavedData);
+    }
     restore_ = new QPushButton(kRestoreText, this);
     restore_->setObjectName(kRestoreButton);
     restore_->setAccessibleName(kRestoreText);
@@ -100,6 +112,7 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(restore_);
+    if (reload_) buttons->addWidget(reload_);
     buttons->addWidget(save);
     buttons->addStretch();
     auto* outer = new QVBoxLayout(this);
@@ -110,12 +123,33 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
     const QString initial = declaration.savedInitial;
     setMarker(initial == u"1"_s ? kSavedColour : kUnsavedColour);
 
+    if (declaration.repeated.maxCount > 0) fitHeight();
+
     connect(form_.get(), &SpecForm::fieldChanged, this, &PropertyWindow::onFieldChanged);
+    connect(form_.get(), &SpecForm::rowsChanged, this, &PropertyWindow::fitHeight);
     connect(save, &QPushButton::clicked, this, &PropertyWindow::save);
     connect(restore_, &QPushButton::clicked, this, &PropertyWindow::restoreUnsavedEdits);
 }
 
 PropertyWindow::~PropertyWindow() { keepUnsavedEdits(); }
+
+QRect PropertyWindow::groupMember(int position) const {
+    const QWidget* w = host_.groupMember(position);
+    return w ? w->geometry() : QRect();
+}
+
+int PropertyWindow::selectedPosition() const { return host_.groupPosition(); }
+
+int PropertyWindow::canvasLeft() const { return host_.canvasLeft(); }
+
+void PropertyWindow::showGroup(bool shown) { host_.showGroup(shown); }
+
+void PropertyWindow::fitHeight() {
+    // The pages grow and shrink with the rows shown; the window follows,
+    // keeping its width and never going below its declared height.
+    if (QLayout* l = layout()) l->activate();
+    resize(width(), std::max(declaration_.size.height(), sizeHint().height()));
+}
 
 void PropertyWindow::placeBesideHost() {
     const QWidget* main = host_.hostWindow();
@@ -214,9 +248,25 @@ void PropertyWindow::load() {
     const int ordinal = declaration_.ordinal == Ordinal::NumberMinusOne ? n - 1 : n + host_.components().rowCount() - 2;
     ordinal_->setText(formatInteger(ordinal));
     form_->load(rowAccess(item));
+    if (declaration_.openPage >= 0)
+        if (auto* tabs = qobject_cast<QTabWidget*>(form_->content())) tabs->setCurrentIndex(declaration_.openPage);
+    if (!declaration_.saves) return;  // nothing to keep for a window that only shows
     loadedItem_ = item;
     loaded_ = form_->values(draftFields());
     offerUnsavedEdits();
+}
+
+void PropertyWindow::reloadSavedData() {
+    QWidget* item = host_.selectedItem();
+    if (!item) return;
+    const SavedDataSpec& saved = declaration_.savedData;
+    host_.showStatus(saved.loadingText);
+    const bool found = form_->loadSavedData(rowAccess(item));
+    host_.showStatus(found || saved.nothingSavedText.isEmpty() ? saved.loadedText : saved.nothingSavedText);
+    // What was typed is discarded on purpose: nothing to offer back.
+    if (drafts_) drafts_->discard(item);
+    restore_->hide();
+    if (loadedItem_ == item) loaded_ = form_->values(draftFields());
 }
 
 void PropertyWindow::offerUnsavedEdits() {
@@ -247,6 +297,7 @@ void PropertyWindow::save() {
     QWidget* item = host_.selectedItem();
     if (!item) return;
     if (declaration_.announcesSaving) host_.showStatus(kSavingText);
+    if (!declaration_.saves) return;
     if (!declaration_.requireHttpIn.isEmpty() && !form_->text(declaration_.requireHttpIn).contains(u"http"_s, Qt::CaseSensitive)) {
         host_.showStatus(declaration_.refusedText);
         return;
@@ -256,7 +307,12 @@ void PropertyWindow::save() {
     form_->store(row);
     row.layer->setCell(row.row, col::Saved, u"1"_s);
     form_->setText(kSavedField, u"1"_s);
-    for (const auto& [field, geometry] : declaration_.geometryOnSave) applyGeometry(geometry, form_->text(field));
+    const QPoint before = item->pos();
+    for (const auto& [field, geometry] : declaration_.geometryOnSave) {
+        const bool size = geometry == Geometry::Width || geometry == Geometry::Height;
+        if (!size || textToInteger(form_->text(field)) > 0) applyGeometry(geometry, form_->text(field));
+    }
+    if (item->pos() != before) host_.moveCompanions(item, item->pos() - before);
     if (!declaration_.fetchAfterSave.isEmpty()) fetchItemPicture(host_, item, form_->text(declaration_.fetchAfterSave));
     if (!declaration_.savedText.isEmpty()) host_.showStatus(declaration_.savedText);
 

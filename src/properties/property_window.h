@@ -48,7 +48,7 @@ private:
     std::vector<Entry> entries_;
 };
 
-class PropertyWindow : public QWidget {
+class PropertyWindow : public QWidget, private properties::CanvasAccess {
     Q_OBJECT
 public:
     // A top-level window owned by the main window. `settingsPrefix` names
@@ -69,7 +69,15 @@ public:
     const properties::WindowSpec& declaration() const { return declaration_; }
 
 private:
+    // CanvasAccess, for the kind's own rules.
+    QRect groupMember(int position) const override;
+    int selectedPosition() const override;
+    int canvasLeft() const override;
+    void showGroup(bool shown) override;
+
     void onFieldChanged(const QString& name);
+    void reloadSavedData();
+    void fitHeight();
     void applyGeometry(properties::Geometry geometry, const QString& text);
     void setMarker(unsigned bgr);
     void load();
@@ -87,6 +95,7 @@ private:
     std::unique_ptr<SpecForm> form_;
     QLabel* ordinal_ = nullptr;
     QPushButton* restore_ = nullptr;
+    QPushButton* reload_ = nullptr;
     // The item the last load was for, and the field values it left.
     QPointer<QWidget> loadedItem_;
     QMap<QString, QString> loaded_;

@@ -10,6 +10,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,20 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
         const int p = std::clamp(f.page, 0, pageCount - 1);
         QWidget* page = pages[p];
         QFormLayout* form = forms[p];
+        if (f.slot > 0) {
+            // The repeated rows stand together where their first field is declared.
+            if (!rowsGrid_) form->addRow(buildRepeatedRows(page));
+            QLineEdit* edit = makeField(f.name, f.initial, rowsGrid_->parentWidget());
+            // Its column: after the row label, in the order the row's fields are declared.
+            const auto first = declaration_.fields.data();
+            const int column = 1 + static_cast<int>(std::count_if(first, &f, [&](const FieldSpec& o) { return o.slot == f.slot; }));
+            if (f.slot == 1) rowsGrid_->addWidget(new QLabel(f.caption, rowsGrid_->parentWidget()), 0, column);
+            edit->setAccessibleName(u"%1 %2"_s.arg(f.caption).arg(f.slot, 2, 10, QChar(u'0')));
+            rowsGrid_->addWidget(edit, f.slot, column);
+            rowWidgets_[static_cast<std::size_t>(f.slot - 1)].push_back(edit);
+            row = nullptr;
+            continue;
+        }
         // A chooser stands in place of its hidden value field, or just above a shown one.
         for (const ChooserSpec& c : declaration_.choosers)
             if (c.valueField == f.name) addChooser(c, page, form);
@@ -108,6 +124,61 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
         connect(it.value(), &QLineEdit::textChanged, this, [this, name = it.key()] { runRules(name); });
     // The choosers show the initial values; no rule runs before the first load.
     for (const Chooser& c : choosers_) selectFor(c.declaration->valueField);
+    for (const FieldSpec& f : declaration_.fields)
+        if (!f.enabledBy.isEmpty()) field(f.name)->setEnabled(text(f.enabledBy) == f.enabledValue);
+    if (rowsGrid_) applyCount();
+}
+
+QWidget* SpecForm::buildRepeatedRows(QWidget* page) {
+    const RepeatedRowsSpec& spec = declaration_.repeated;
+    auto* area = new QWidget(page);
+    rowsGrid_ = new QGridLayout(area);
+    rowsGrid_->setContentsMargins(0, 0, 0, 0);
+    rowsGrid_->setVerticalSpacing(4);
+    rowWidgets_.assign(static_cast<std::size_t>(std::max(0, spec.maxCount)), {});
+    for (int slot = 1; slot <= spec.maxCount; ++slot) {
+        auto* label = new QLabel(u"%1"_s.arg(slot, 2, 10, QChar(u'0')), area);
+        rowsGrid_->addWidget(label, slot, 0);
+        rowWidgets_[static_cast<std::size_t>(slot - 1)].push_back(label);
+    }
+    // The strip sits just below the last row shown: the grid closes up over hidden rows.
+    auto* strip = new QFrame(area);
+    strip->setObjectName(spec.stripName);
+    strip->setFrameShape(QFrame::StyledPanel);
+    auto* line = new QHBoxLayout(strip);
+    line->setContentsMargins(4, 2, 4, 2);
+    addRow_ = new QPushButton(u"+"_s, strip);
+    addRow_->setObjectName(spec.addName);
+    addRow_->setAccessibleName(u"增加一行"_s);
+    removeRow_ = new QPushButton(u"-"_s, strip);
+    removeRow_->setObjectName(spec.removeName);
+    removeRow_->setAccessibleName(u"减少一行"_s);
+    line->addStretch();
+    line->addWidget(addRow_);
+    line->addWidget(removeRow_);
+    line->addStretch();
+    rowsGrid_->addWidget(strip, spec.maxCount + 1, 0, 1, -1);
+    auto step = [this](int by) {
+        const QString& count = declaration_.repeated.countField;
+        setText(count, formatInteger(textToInteger(text(count)) + by));
+    };
+    connect(addRow_, &QPushButton::clicked, this, [step] { step(1); });
+    connect(removeRow_, &QPushButton::clicked, this, [step] { step(-1); });
+    return area;
+}
+
+void SpecForm::applyCount() {
+    const RepeatedRowsSpec& spec = declaration_.repeated;
+    const long long count = textToInteger(text(spec.countField));
+    for (std::size_t i = 0; i < rowWidgets_.size(); ++i)
+        for (QWidget* w : rowWidgets_[i]) w->setVisible(static_cast<long long>(i) < count);
+    addRow_->setEnabled(count < spec.maxCount);
+    removeRow_->setEnabled(count > spec.minCount);
+    emit rowsChanged();
+}
+
+bool SpecForm::slotCounted(int slot) const {
+    return slot <= 0 || slot <= textToInteger(text(declaration_.repeated.countField));
 }
 
 void SpecForm::addChooser(const ChooserSpec& c, QWidget* page, QFormLayout* form) {
@@ -197,6 +268,19 @@ void SpecForm::runRules(const QString& name) {
         setText(name, f->whenEmpty);  // the refilled text runs the rules
         return;
     }
+    const RepeatedRowsSpec& rows = declaration_.repeated;
+    if (rowsGrid_ && name == rows.countField) {
+        // The count stays where the rows and the code can follow it: anything
+        // else (a file without it, a hand-edited one) is held to the nearest count.
+        const QString held = formatInteger(std::clamp<long long>(textToInteger(text(name)), rows.minCount, rows.maxCount));
+        if (held != text(name)) {
+            setText(name, held);
+            return;
+        }
+        applyCount();
+    }
+    for (const FieldSpec& other : declaration_.fields)
+        if (other.enabledBy == name) field(other.name)->setEnabled(text(name) == other.enabledValue);
     selectFor(name);
     emit fieldChanged(name);
     if (declaration_.hooks.fieldChanged) declaration_.hooks.fieldChanged(*this, name);
@@ -276,33 +360,56 @@ QString itemGeometry(const QWidget* item, Geometry g, const HostMetrics& host) {
 
 }  // namespace
 
-void SpecForm::load(const RowAccess& from) {
-    for (const LoadStep& s : declaration_.load) {
-        switch (s.source) {
-        case LoadStep::Source::Column:
-            setText(s.field, from.layer ? from.layer->getCell(from.row, s.column) : QString());
-            break;
-        case LoadStep::Source::SettingsKey:
-            setText(s.field, from.settings && !from.prefix.isEmpty()
-                                 ? from.settings->file(from.prefix, from.row).read(s.key)
-                                 : QString());
-            break;
-        case LoadStep::Source::ItemGeometry:
-            setText(s.field, itemGeometry(from.item, s.geometry, from.metrics));
-            break;
-        case LoadStep::Source::DefaultIfEmpty:
-            if (text(s.field).isEmpty()) setText(s.field, s.compute ? s.compute(*this, from.metrics) : s.text);
-            break;
-        case LoadStep::Source::Computed:
-            if (s.compute) setText(s.field, s.compute(*this, from.metrics));
-            break;
+void SpecForm::runStep(const LoadStep& s, const RowAccess& from) {
+    if (!slotCounted(s.slot)) return;
+    switch (s.source) {
+    case LoadStep::Source::Column: {
+        QString cell = from.layer ? from.layer->getCell(from.row, s.column) : QString();
+        if (!s.translate.empty()) {
+            const auto match = std::find_if(s.translate.begin(), s.translate.end(),
+                                            [&](const auto& pair) { return pair.first == cell; });
+            cell = match == s.translate.end() ? s.text : match->second;
         }
+        setText(s.field, cell);
+        break;
     }
+    case LoadStep::Source::SettingsKey:
+        setText(s.field, from.settings && !from.prefix.isEmpty() ? from.settings->file(from.prefix, from.row).read(s.key)
+                                                                 : QString());
+        break;
+    case LoadStep::Source::ItemGeometry:
+        setText(s.field, itemGeometry(from.item, s.geometry, from.metrics));
+        break;
+    case LoadStep::Source::DefaultIfEmpty:
+        if (text(s.field).isEmpty()) setText(s.field, s.compute ? s.compute(*this, from.metrics) : s.text);
+        break;
+    case LoadStep::Source::Computed:
+        if (s.compute) setText(s.field, s.compute(*this, from.metrics));
+        break;
+    }
+}
+
+void SpecForm::load(const RowAccess& from) {
+    for (const LoadStep& s : declaration_.load) runStep(s, from);
+    if (!declaration_.savedData.steps.empty()) loadSavedData(from);
+}
+
+bool SpecForm::loadSavedData(const RowAccess& from) {
+    const std::vector<LoadStep>& steps = declaration_.savedData.steps;
+    // Back to the form's start first, so that nothing typed or loaded for
+    // another component stays in a field the file does not fill.
+    for (const LoadStep& s : steps)
+        if (const FieldSpec* f = fieldSpec(s.field)) setText(f->name, f->initial);
+    const bool saved = from.settings && !from.prefix.isEmpty() && from.settings->file(from.prefix, from.row).exists();
+    if (saved)
+        for (const LoadStep& s : steps) runStep(s, from);
+    return saved;
 }
 
 void SpecForm::store(const RowAccess& to) const {
     std::vector<std::pair<QString, QString>> keys;
     for (const SaveStep& s : declaration_.save) {
+        if (!slotCounted(s.slot)) continue;
         const QString value = text(s.field);
         if (s.target == SaveStep::Target::Column) {
             if (to.layer) to.layer->setCell(to.row, s.column, value);

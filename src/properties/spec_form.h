@@ -18,7 +18,9 @@ class QCheckBox;
 class QColor;
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace vitrine {
@@ -53,19 +55,29 @@ public:
 
     QString text(const QString& field) const override;
     void setText(const QString& field, const QString& text) override;
+    properties::CanvasAccess* canvas() const override { return canvas_; }
+    void setCanvas(properties::CanvasAccess* canvas) { canvas_ = canvas; }
     QMap<QString, QString> values(const QStringList& fields) const;
 
     // What a pick of `colour` in the picker `picker` does.
     void pickColor(const QString& picker, const QColor& colour);
 
-    // Runs the declared load steps in order; every write runs the rules.
+    // Runs the declared load steps in order, then reads the saved data back;
+    // every write runs the rules.
     void load(const RowAccess& from);
+    // Puts the fields of the saved data back to their initial texts and, when
+    // the settings file exists, reads them from it. False when there is no file.
+    bool loadSavedData(const RowAccess& from);
+    // Whether repeated row `slot` is one of those the count shows; always for 0.
+    bool slotCounted(int slot) const;
     // Stores the declared fields in order, exactly as they stand.
     void store(const RowAccess& to) const;
 
 signals:
     // After the generic rules of a change and before the kind's hook.
     void fieldChanged(const QString& name);
+    // The rows shown changed, and with them the height the pages need.
+    void rowsChanged();
     void colorPicked(const QString& picker, const QColor& colour);
 
 private:
@@ -77,6 +89,9 @@ private:
     };
 
     void build(const std::vector<std::pair<QString, QString>>& extraHidden);
+    QWidget* buildRepeatedRows(QWidget* page);
+    void applyCount();
+    void runStep(const properties::LoadStep& s, const RowAccess& from);
     void addChooser(const properties::ChooserSpec& c, QWidget* page, QFormLayout* form);
     QLineEdit* makeField(const QString& name, const QString& initial, QWidget* parent);
     void runRules(const QString& name);
@@ -89,6 +104,12 @@ private:
     QWidget* content_ = nullptr;
     QMap<QString, QLineEdit*> fields_;
     std::vector<Chooser> choosers_;
+    properties::CanvasAccess* canvas_ = nullptr;
+    // The repeated rows: the widgets of each row (label and fields), the strip and its buttons.
+    QGridLayout* rowsGrid_ = nullptr;
+    std::vector<std::vector<QWidget*>> rowWidgets_;
+    QPushButton* addRow_ = nullptr;
+    QPushButton* removeRow_ = nullptr;
 };
 
 // The text of a picked colour, "#RRGGBB".

@@ -11,6 +11,10 @@ using namespace Qt::StringLiterals;
 using Source = LoadStep::Source;
 
 LoadStep fromColumn(const QString& field, int column) { return {.field = field, .source = Source::Column, .column = column}; }
+LoadStep fromColumnTranslated(const QString& field, int column, std::vector<std::pair<QString, QString>> translate,
+                              const QString& otherwise) {
+    return {.field = field, .source = Source::Column, .column = column, .text = otherwise, .translate = std::move(translate)};
+}
 LoadStep fromKey(const QString& field, const QString& key) { return {.field = field, .source = Source::SettingsKey, .key = key}; }
 LoadStep fromItem(const QString& field, Geometry geometry) {
     return {.field = field, .source = Source::ItemGeometry, .geometry = geometry};
@@ -130,13 +134,37 @@ QStringList checkSpec(const WindowSpec& declaration) {
         named(p.name, u"colour picker"_s);
         if (!fields.contains(p.field)) problems << u"colour picker %1 writes %2, which is not declared"_s.arg(p.name, p.field);
     }
-    for (const LoadStep& s : declaration.load) {
-        if (!fields.contains(s.field)) problems << u"a load step writes %1, which is not declared"_s.arg(s.field);
-        if (s.source == Source::Computed && !s.compute)
-            problems << u"the computed load step of %1 computes nothing"_s.arg(s.field);
+    const RepeatedRowsSpec& rows = declaration.repeated;
+    if (rows.maxCount > 0) {
+        if (!fields.contains(rows.countField)) problems << u"the repeated rows count in %1, which is not declared"_s.arg(rows.countField);
+        if (rows.minCount < 0 || rows.minCount > rows.maxCount) problems << u"the repeated rows count from more than they may"_s;
+        named(rows.stripName, u"strip"_s);
+        named(rows.addName, u"button"_s);
+        named(rows.removeName, u"button"_s);
     }
-    for (const SaveStep& s : declaration.save)
+    auto inRows = [&](int slot) { return slot >= 0 && slot <= rows.maxCount; };
+    for (const FieldSpec& f : declaration.fields) {
+        if (!inRows(f.slot)) problems << u"field %1 stands in row %2, which does not exist"_s.arg(f.name).arg(f.slot);
+        if (!f.enabledBy.isEmpty() && !fields.contains(f.enabledBy))
+            problems << u"field %1 is enabled by %2, which is not declared"_s.arg(f.name, f.enabledBy);
+    }
+    std::vector<const LoadStep*> loads;
+    for (const LoadStep& s : declaration.load) loads.push_back(&s);
+    for (const LoadStep& s : declaration.savedData.steps) {
+        loads.push_back(&s);
+        if (s.source != Source::SettingsKey) problems << u"saved data of %1 not read from the settings file"_s.arg(s.field);
+    }
+    for (const LoadStep* s : loads) {
+        if (!fields.contains(s->field)) problems << u"a load step writes %1, which is not declared"_s.arg(s->field);
+        if (s->source == Source::Computed && !s->compute)
+            problems << u"the computed load step of %1 computes nothing"_s.arg(s->field);
+        if (!inRows(s->slot)) problems << u"a load step of %1 runs in a row that does not exist"_s.arg(s->field);
+    }
+    if (!declaration.savedData.buttonName.isEmpty()) named(declaration.savedData.buttonName, u"button"_s);
+    for (const SaveStep& s : declaration.save) {
         if (!fields.contains(s.field)) problems << u"a save step reads %1, which is not declared"_s.arg(s.field);
+        if (!inRows(s.slot)) problems << u"a save step of %1 runs in a row that does not exist"_s.arg(s.field);
+    }
     for (const QString* f : {&declaration.fetchAfterSave, &declaration.requireHttpIn})
         if (!f->isEmpty() && !fields.contains(*f)) problems << u"%1 is named but not declared"_s.arg(*f);
     for (const auto& [field, geometry] : declaration.geometryOnSave)

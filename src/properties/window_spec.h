@@ -6,6 +6,7 @@
 // it (properties/spec_form.h, properties/property_window.h).
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,24 @@ inline const QString kUnsavedText =
 inline constexpr unsigned kSavedColour = 65280;    // green
 inline constexpr unsigned kUnsavedColour = 33023;  // orange
 
+// What a kind's own rule may see and do on the canvas beyond its window: the
+// selected item and the other members of its group (a carousel and its two
+// arrows), in main-window pixels.
+class CanvasAccess {
+public:
+    virtual ~CanvasAccess() = default;
+    // Member `position` of the selected item's group, 0 the leader; for an
+    // item in no group, position 0 is the item itself. Empty when missing.
+    virtual QRect groupMember(int position) const = 0;
+    // Where the selected item stands in its group (0 for the leader).
+    virtual int selectedPosition() const = 0;
+    // Left edge of the canvas; its top is always 90.
+    virtual int canvasLeft() const = 0;
+    // Shows or hides the companions of the selected item's group; the
+    // leader's row records it when the leader is the selected item.
+    virtual void showGroup(bool shown) = 0;
+};
+
 // What a kind's own rule sees of an open window: its fields by objectName.
 class FieldAccess {
 public:
@@ -43,6 +62,8 @@ public:
     // Writes a field as a load does: its rules run, also when the text is
     // already there. A field the window does not have is ignored.
     virtual void setText(const QString& field, const QString& text) = 0;
+    // The canvas around the item the window works on; null where there is none.
+    virtual CanvasAccess* canvas() const { return nullptr; }
 };
 
 // The main window's measures, for values computed from them.
@@ -67,6 +88,25 @@ struct FieldSpec {
     bool sameRow = false;      // continues the row of the field declared before it
     QString accessibleName{};    // when the caption alone does not say what the field is
     QString whenEmpty{};         // refills the field whenever its text becomes empty
+    // Row of the window's repeated rows (from 1), 0 for a field outside them.
+    // The caption of a repeated field is its column's header.
+    int slot = 0;
+    // When set, the field can be edited only while `enabledBy` holds `enabledValue`.
+    QString enabledBy{};
+    QString enabledValue{};
+};
+
+// Rows of fields repeated up to `maxCount` times, of which the first `count`
+// show; the count is a hidden field that "+" and "-" on a strip just below the
+// last shown row change, within minCount .. maxCount. The page that holds
+// them, and with it the window, is as tall as the rows shown need.
+struct RepeatedRowsSpec {
+    QString countField{};
+    int minCount = 0;
+    int maxCount = 0;  // 0: the window has no repeated rows
+    QString stripName{};
+    QString addName{};     // "+"
+    QString removeName{};  // "-"
 };
 
 enum class ChooserType { Combo, Radio, Check };
@@ -120,11 +160,19 @@ struct LoadStep {
     int column = -1;
     QString key{};
     Geometry geometry = Geometry::None;
-    QString text{};  // DefaultIfEmpty: the default unless `compute` is set
+    QString text{};  // DefaultIfEmpty: the default unless `compute` is set; Column: see `translate`
     QString (*compute)(const FieldAccess& fields, const HostMetrics& host) = nullptr;
+    // Column: when not empty, the cell's text is written as the value paired
+    // with it here, and as `text` when it is none of them.
+    std::vector<std::pair<QString, QString>> translate{};
+    // A step of a repeated row: it runs only while the row is one of those counted.
+    int slot = 0;
 };
 
 LoadStep fromColumn(const QString& field, int column);
+// The cell's text as the value `translate` pairs with it, `otherwise` for any other.
+LoadStep fromColumnTranslated(const QString& field, int column, std::vector<std::pair<QString, QString>> translate,
+                              const QString& otherwise);
 LoadStep fromKey(const QString& field, const QString& key);
 LoadStep fromItem(const QString& field, Geometry geometry);
 LoadStep defaultIfEmpty(const QString& field, const QString& text);
@@ -138,6 +186,8 @@ struct SaveStep {
     Target target = Target::Column;
     int column = -1;
     QString key{};
+    // A step of a repeated row: it is stored only while the row is one of those counted.
+    int slot = 0;
 };
 
 SaveStep toColumn(const QString& field, int column);
@@ -163,6 +213,20 @@ struct Hooks {
     void (*chosen)(FieldAccess& fields, const QString& chooser, int index) = nullptr;
     // Before anything is stored.
     void (*beforeSave)(FieldAccess& fields) = nullptr;
+};
+
+// A window that reads its settings file back: at every load, after the load
+// steps, and again on its own button, which discards what was typed since.
+// Every field a step names (all rows of a repeated one) first goes back to
+// its initial text, so a component that was never saved shows the form as
+// it starts, and one that was shows exactly its file.
+struct SavedDataSpec {
+    std::vector<LoadStep> steps{};
+    QString buttonName{};  // empty: no button
+    QString buttonText{};
+    QString loadingText{};  // status texts of the button
+    QString loadedText{};
+    QString nothingSavedText{};  // the button found no settings file
 };
 
 // Which row a window loads and saves.
@@ -194,8 +258,14 @@ struct WindowSpec {
     std::vector<ChooserSpec> choosers{};
     std::vector<ColorPickerSpec> colorPickers{};
     std::vector<LoadStep> load{};
+    SavedDataSpec savedData{};
     std::vector<SaveStep> save{};
+    RepeatedRowsSpec repeated{};
     QString saveButtonName = QStringLiteral("按钮_保存设置");
+    // False: the window only shows; its save (and reload) buttons are disabled.
+    bool saves = true;
+    // The page brought to the front at every load; -1 leaves the one shown.
+    int openPage = -1;
     // Shows kSavingText before anything else.
     bool announcesSaving = false;
     // When set, a save whose `requireHttpIn` field lacks "http" shows
@@ -207,7 +277,8 @@ struct WindowSpec {
     QString fetchAfterSave{};
     // After a save the item takes these fields' values as the edge or size
     // named beside each, so that the canvas shows what was stored also where
-    // a field has no live geometry.
+    // a field has no live geometry. A size that reads as 0 or less leaves the
+    // item's size alone: an item of no size could not be found again.
     std::vector<std::pair<QString, Geometry>> geometryOnSave{};
     QString savedText{};  // empty: the status bar is left alone
     QString unsavedText = kUnsavedText;

@@ -292,10 +292,10 @@ private slots:
         host.addComponent(kPicture, 0, 0, 120, 120);
         PropertyWindowManager windows(host);
         windows.open(kPicture);
-        windows.open(u"轮播"_s);  // no window built for it: nothing opens
-        QVERIFY(!windows.window(u"轮播"_s));
+        windows.open(u"未知"_s);  // no such kind: nothing opens
+        QVERIFY(!windows.window(u"未知"_s));
         QPointer<QWidget> w = windows.window(kPicture);
-        windows.close(u"轮播"_s);
+        windows.close(u"未知"_s);
         QVERIFY(w);
         windows.close(kPicture);
         QVERIFY(!w);
