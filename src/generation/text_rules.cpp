@@ -25,7 +25,10 @@ inline bool matchesAt(std::string_view text, std::size_t at, std::string_view pl
     return true;
 }
 
-inline bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// Blanks a number may stand behind: every white-space character, line breaks
+// included, so that a number pasted from another program reads as itself
+// (the ideographic space is a plain blank by then).
+inline bool isBlank(QChar c) { return c.isSpace(); }
 
 // The first position at or after `from` whose byte equals `first` (ASCII
 // letters in either case), character boundaries not considered.

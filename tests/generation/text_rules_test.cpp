@@ -92,6 +92,11 @@ TEST(TextToNumber, IntegersAndNumbers) {
         {u"１２", 12, 12},           // full-width digits
         {u"１．５", 1, 1.5},         // full-width point
         {u"　３", 3, 3},             // ideographic space
+        {u"\n42", 42, 42},           // pasted with the line before it
+        {u"\r\n\t 7.5", 7, 7.5},
+        {u"\v\f-3", -3, -3},          // vertical tab, form feed
+        {u"\u00A0 8", 8, 8},         // no-break space
+        {u"4\n2", 4, 4},             // a blank ends the number
         {u"－４", -4, -4},           // full-width minus
         {u"1e3", 1, 1000},
         {u"1e", 1, 1},
