@@ -1,5 +1,7 @@
 #include "app/main_layout.h"
 
+#include <algorithm>
+
 namespace vitrine {
 
 namespace {
@@ -24,6 +26,7 @@ MainLayout computeMainLayout(QSize screen) {
     l.statusPaneWidth = w - 50;
     l.generateLeft = w - 200;
     l.previewLeft = l.generateLeft + 60;
+    l.checkLeft = l.generateLeft - 60;
     l.canvasLeft = l.leftLine;
     l.canvasHeight = h - 110;
     l.logoLeft = 0;
@@ -31,7 +34,16 @@ MainLayout computeMainLayout(QSize screen) {
     l.globalLeft = l.logoLeft + 76;
     l.centreCheckLeft = 611;
     l.horizontalLineWidth = w;
+    // In the margin left of the canvas; where the margin is narrow it lies
+    // over the canvas's edge, and it can be hidden.
+    const int panelWidth = std::clamp(l.leftLine - 8, 200, 300);
+    l.sidePanel = QRect(4, design::CanvasTop + 4, panelWidth, std::max(100, l.statusBar.top() - design::CanvasTop - 8));
     return l;
+}
+
+QPoint newItemPlace(int canvasLeft, int index) {
+    const int step = 20 * (index % 10);
+    return {canvasLeft + 10 + step, design::CanvasTop + 10 + step};
 }
 
 }  // namespace vitrine

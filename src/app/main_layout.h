@@ -43,6 +43,7 @@ struct MainLayout {
     int lineHeight = 0;         // the three vertical guide lines
     QRect statusBar;
     int statusPaneWidth = 0;    // the pane every message goes to
+    int checkLeft = 0;          // "检查"
     int generateLeft = 0;
     int previewLeft = 0;
     int canvasLeft = 0;
@@ -52,8 +53,14 @@ struct MainLayout {
     int globalLeft = 0;
     int centreCheckLeft = 0;    // inside the toolbar picture
     int horizontalLineWidth = 0;
+    QRect sidePanel;            // the layers and the check, left of the canvas
 };
 
 MainLayout computeMainLayout(QSize screen);
+
+// Where the `index`-th item added by the user appears: near the top left of
+// the canvas, each further one a step down and right of the one before, so
+// that none hides another, in a cycle of ten.
+QPoint newItemPlace(int canvasLeft, int index);
 
 }  // namespace vitrine

@@ -5,6 +5,7 @@
 #include "app/item_group.h"
 #include "app/main_layout.h"
 #include "app/selection_frame.h"
+#include "app/side_panel.h"
 #include "components/kinds.h"
 #include "document/component_kind.h"
 #include "generation/pipeline.h"
@@ -33,8 +34,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The property windows open at the right edge.
 const QString kSelectedStatus =
-    u"可拖动图片四周方格或设置左侧属性值对图片尺寸进行缩放调节，在图片中间按住鼠标左键拖动或设置左侧对应属性值可移动图片位置..."_s;
+    u"可拖动图片四周方格或设置右侧属性值对图片尺寸进行缩放调节，在图片中间按住鼠标左键拖动或设置右侧对应属性值可移动图片位置..."_s;
 const QString kPictureAddedStatus =
     u"添加一张图片成完，鼠标右键点击图片可删除，鼠标左键点击图片可进行属性设置，设置完成请务必点击 保存配置..."_s;
 const QString kRemovedStatus = u"组件删除完成，点击上方组件名称添加对应组件..."_s;
@@ -43,6 +45,11 @@ const QString kGlobalStatus =
 // Shown instead of the pipeline's last text when the preview page could not be written.
 const QString kPreviewFailedStatus =
     u"代码已生成并复制到剪切板，但预览文件 yl.htm 写入失败，预览效果无法打开，请检查程序所在文件夹是否可写..."_s;
+// Instead of a bare success when the check found something.
+const QString kDoneWithFindingsStatus = u"代码已生成并复制到剪切板，有 %1 条提示，请查看左侧 检查 结果..."_s;
+const QString kCheckedStatus = u"检查完成，有 %1 条提示，点击提示可选中对应组件..."_s;
+const QString kCheckedCleanStatus = u"检查完成，没有发现问题..."_s;
+
 
 // The check box of the carousel's window that says whether its arrows show.
 const QString kArrowsBox = u"选择框1"_s;
@@ -132,6 +139,8 @@ void MainWindow::createControls() {
     QPalette light = toolbar_->palette();
     light.setColor(QPalette::WindowText, QColor(0xe8, 0xea, 0xee));
     toolbar_->setPalette(light);
+    checkButton_ = button(topBand_, u"超级按钮_检查"_s, u"检查"_s, {946, 0, 54, 66});
+    checkButton_->setToolTip(u"检查布局：未保存的组件、示例图片、http 地址、超出模块等问题"_s);
     generateButton_ = button(topBand_, u"超级按钮_生成"_s, u"生成\n代码"_s, {1006, 0, 54, 66});
     previewButton_ = button(topBand_, u"超级按钮_预览"_s, u"预览\n效果"_s, {1066, 0, 54, 66});
     minimiseButton_ = button(topBand_, u"超级按钮_最小化"_s, u"-"_s, {1133, 2, 24, 20});
@@ -154,6 +163,9 @@ void MainWindow::createControls() {
     guides_ = new GuideLines(this, toolbar_, [this](const QString& s) { showStatus(s); });
     frame_ = new SelectionFrame(this);
     for (int i = 1; i <= 8; ++i) frame_->handle(i)->installEventFilter(this);
+    panel_ = new SidePanel(this);
+    panel_->hide();
+    connect(panel_, &SidePanel::chosen, this, &MainWindow::selectRow);
 
     menu_ = new QMenu(this);
     menu_->setObjectName(u"弹出菜单"_s);
@@ -164,6 +176,10 @@ void MainWindow::createControls() {
     connect(globalButton_, &QPushButton::clicked, this, [this] {
         moduleSettings_->openAndLoad();
         showStatus(kGlobalStatus);
+    });
+    connect(checkButton_, &QPushButton::clicked, this, [this] {
+        const std::vector<Finding> findings = checkLayout();
+        showStatus(findings.empty() ? kCheckedCleanStatus : kCheckedStatus.arg(findings.size()));
     });
     connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generateCode);
     connect(previewButton_, &QPushButton::clicked, this, &MainWindow::openPreview);
@@ -197,6 +213,9 @@ void MainWindow::start() {
     raise();
     activateWindow();
     moduleSettings_->openAndLoad();
+    // A generation before "背景设置" was ever saved makes sound code from the
+    // values the window shows.
+    moduleSettings_->storeQuietly();
     templates_->start(options_.templateServer);
 }
 
@@ -224,6 +243,7 @@ void MainWindow::applyLayout() {
     guides_->applyLayout(l);
     statusBar_->setGeometry(l.statusBar);
     statusPane_->setFixedWidth(l.statusPaneWidth);
+    checkButton_->move(l.checkLeft, checkButton_->y());
     generateButton_->move(l.generateLeft, generateButton_->y());
     previewButton_->move(l.previewLeft, previewButton_->y());
     // The module settings may have widened the canvas and moved its left;
@@ -232,6 +252,7 @@ void MainWindow::applyLayout() {
     logo_->move(l.logoLeft, logo_->y());
     toolbar_->move(l.toolbarLeft, toolbar_->y());
     globalButton_->move(l.globalLeft, globalButton_->y());
+    panel_->setGeometry(l.sidePanel);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -240,6 +261,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::raiseOverlays() {
+    panel_->raise();
     guides_->raise();
     frame_->raise();
 }
@@ -284,6 +306,7 @@ void MainWindow::placeCompanion(CanvasItem* companion, const CanvasItem* leader,
 CanvasItem* MainWindow::addComponent(const KindInfo& kind) {
     if (groupOfCompanion(kind.kind)) return nullptr;
     CanvasItem* item = newCanvasItem(kind);
+    item->move(newItemPlace(canvasLeft(), placements_++));
     if (const ItemGroup* group = groupLedBy(kind.kind)) {
         doc_.components.setCell(tagNumber(item), group->flagColumn, group->shownFlag);
         for (const Companion& c : group->companions)
@@ -291,16 +314,19 @@ CanvasItem* MainWindow::addComponent(const KindInfo& kind) {
     }
     if (kind.kind == kind::Picture) showStatus(kPictureAddedStatus);
     raiseOverlays();
+    refreshLayers();
     return item;
 }
 
 TextItem* MainWindow::addText() {
     TextItem* item = TextItem::cloneOf(*templateText_);
     item->resize(textKind().width, textKind().height);
+    item->move(newItemPlace(canvasLeft(), placements_++));
     item->installEventFilter(this);
     doc_.addText(item);
     item->show();
     raiseOverlays();
+    refreshLayers();
     return item;
 }
 
@@ -393,6 +419,7 @@ void MainWindow::removeSelected() {
         for (const QPointer<TextItem>& item : doc_.removeText(t)) delete item.data();
     }
     showStatus(kRemovedStatus);
+    refreshLayers();
 }
 
 // ---- selecting, moving and resizing ----
@@ -542,6 +569,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 // ---- generation, preview and the window's own buttons ----
 
 void MainWindow::generateCode() {
+    // What "背景设置" shows is what its closing would store.
+    if (moduleSettings_->isVisible()) moduleSettings_->storeQuietly();
     const GenerationInput input{doc_.components, doc_.background, settings(), templates_->templates(),
                                 random_,         &emitterFor,     textKind().emitter};
     const GenerationResult result = generate(input);
@@ -551,8 +580,55 @@ void MainWindow::generateCode() {
         previewWritten = writePreview(result.preview);
     }
     for (const QString& status : result.statuses) showStatus(status);
+    if (!result.refused) {
+        // A component left out or broken in the shop is no success.
+        const std::vector<Finding> findings = checkLayout();
+        if (!findings.empty()) showStatus(kDoneWithFindingsStatus.arg(findings.size()));
+    }
     if (!previewWritten) showStatus(kPreviewFailedStatus);
     clearSelection();
+}
+
+std::vector<Finding> MainWindow::checkLayout() {
+    std::vector<Finding> findings = vitrine::checkLayout({doc_.components, doc_.background, settings()});
+    refreshLayers();
+    panel_->setFindings(findings);
+    panel_->showFindings();
+    return findings;
+}
+
+void MainWindow::refreshLayers() {
+    QList<SidePanel::Layer> layers;
+    for (int n = 2; n < doc_.components.rowCount(); ++n) {
+        const QString kind = doc_.components.getCell(n, col::Kind);
+        if (groupOfCompanion(kind)) continue;  // part of its carousel
+        layers.push_back({Finding::Place::Component, n, u"%1 号%2"_s.arg(n - 1).arg(kind)});
+    }
+    const int components = doc_.components.rowCount();
+    for (int t = 1; t < doc_.background.rowCount(); ++t)
+        if (doc_.background.getCell(t, col::Kind) == kind::Text)
+            layers.push_back({Finding::Place::Text, t, u"%1 号%2"_s.arg(t + components - 2).arg(kind::Text)});
+    panel_->setLayers(layers);
+}
+
+void MainWindow::selectRow(Finding::Place place, int row) {
+    auto& sel = doc_.selection;
+    if (place == Finding::Place::Component) {
+        CanvasItem* item = row >= 2 && doc_.items.contains(row) ? doc_.items.at(row).data() : nullptr;
+        if (!item) return;
+        clearSelection();
+        sel.item = item;
+        sel.pressLeft = item->x();
+        sel.pressTop = item->y();
+        showStatus(kSelectedStatus);
+        afterItemStep(item);
+    } else {
+        TextItem* item = row >= 1 && doc_.texts.contains(row) ? doc_.texts.at(row).data() : nullptr;
+        if (!item) return;
+        clearSelection();
+        sel.text = item;
+        afterTextStep(item);
+    }
 }
 
 bool MainWindow::writePreview(const QByteArray& bytes) {
@@ -565,7 +641,13 @@ bool MainWindow::writePreview(const QByteArray& bytes) {
     return file.commit();
 }
 
-void MainWindow::openPreview() { QDesktopServices::openUrl(QUrl::fromLocalFile(folder_->previewPath())); }
+void MainWindow::openPreview() {
+    // Nothing generated yet: generate first, so the preview shows this layout.
+    if (!QFile::exists(folder_->previewPath())) generateCode();
+    // Still none: the status bar says why the code could not be made.
+    if (!QFile::exists(folder_->previewPath())) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder_->previewPath()));
+}
 
 void MainWindow::closeEditor() {
     clearSelection();

@@ -6,6 +6,7 @@
 
 #include "app/canvas_item.h"
 #include "app/pointer_drag.h"
+#include "components/layout_check.h"
 #include "document/layout_document.h"
 #include "generation/emitter.h"
 #include "properties/property_host.h"
@@ -30,6 +31,7 @@ class GuideLines;
 class ModuleSettingsWindow;
 class PropertyWindowManager;
 class SelectionFrame;
+class SidePanel;
 class TemplateSource;
 
 struct EditorOptions {
@@ -76,6 +78,7 @@ public:
     PropertyWindowManager& propertyWindows() { return *windows_; }
     ModuleSettingsWindow& moduleSettings() { return *moduleSettings_; }
     SelectionFrame& selectionFrame() { return *frame_; }
+    SidePanel& sidePanel() { return *panel_; }
     QString statusText() const;
     QMenu* contextMenu() const { return menu_; }
 
@@ -88,6 +91,10 @@ public:
     void clearSelection();
     void generateCode();
     void openPreview();
+    // "检查": what the shop page will make of the layout, in the side panel.
+    std::vector<Finding> checkLayout();
+    // Selects the component (or text) in `row` as a press on it does.
+    void selectRow(Finding::Place place, int row);
 
 signals:
     // The window was closed; the program ends with it.
@@ -126,6 +133,7 @@ private:
     void showGroupOf(int number, bool shown, bool record);
     void showContextMenu(QPoint global);
     bool writePreview(const QByteArray& bytes);
+    void refreshLayers();
     void closeEditor();
 
     EditorOptions options_;
@@ -144,6 +152,7 @@ private:
     QLabel* ruler_ = nullptr;
     QLabel* canvas_ = nullptr;       // "标签_背景"
     QPushButton* globalButton_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
     QPushButton* generateButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
     QPushButton* minimiseButton_ = nullptr;
@@ -153,7 +162,9 @@ private:
     QMenu* menu_ = nullptr;
     GuideLines* guides_ = nullptr;
     SelectionFrame* frame_ = nullptr;
+    SidePanel* panel_ = nullptr;
     PointerDrag drag_;
+    int placements_ = 0;  // items the user added, for where the next one appears
     int sizeRequests_ = 0;
 
     std::unique_ptr<TemplateSource> templates_;

@@ -205,6 +205,7 @@ bool ComponentSettingsFile::write(const std::vector<std::pair<QString, QString>>
 }
 
 SettingsSnapshot::SettingsSnapshot(const QString& path) {
+    if (path.isEmpty()) return;  // no folder: nothing saved
     forEachEntry(decodeFile(path, &exists_), [&](QStringView k, QStringView v) {
         values_.try_emplace(k.toString(), ComponentSettingsFile::unescape(v));
     });

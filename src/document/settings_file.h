@@ -53,6 +53,8 @@ public:
     explicit SettingsSnapshot(const QString& path);
     QString read(const QString& key) const;
     bool exists() const { return exists_; }
+    // Every key and its value.
+    const std::map<QString, QString>& values() const { return values_; }
 
 private:
     std::map<QString, QString> values_;

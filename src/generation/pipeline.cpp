@@ -67,6 +67,12 @@ GenerationResult generate(const GenerationInput& in) {
         out.refused = true;
         return out;
     }
+    if (textToNumber(bg.getCell(ModuleSettingsRow, modcol::Width)) <= 0 ||
+        textToNumber(bg.getCell(ModuleSettingsRow, modcol::Height)) <= 0) {
+        out.statuses << kStatusNoSize;
+        out.refused = true;
+        return out;
+    }
 
     std::string code = moduleText(in.templates.common, bg);
     // Room for a large block per row (a carousel of eight slides is about

@@ -48,6 +48,9 @@ GenerationResult generate(const GenerationInput& input);
 // The status texts of the driver.
 inline const QString kStatusModule = QStringLiteral("正在生成模块背景...");
 inline const QString kStatusRefused = QStringLiteral("您未配置 全局设置 里面的数属性，不能生成代码...");
+// A module without a size would collapse in the shop: no code is made for it.
+inline const QString kStatusNoSize =
+    QStringLiteral("模块的宽度或高度不正确，请在 全局设置 里填写大于 0 的模块尺寸并保存后再生成代码...");
 inline const QString kStatusComponents = QStringLiteral("正在生成组件代码...");
 inline const QString kStatusDone = QStringLiteral("代码生成完毕，并已复制到剪切板...");
 

@@ -25,7 +25,6 @@ WindowSpec build() {
     w.size = {303, 403};
     w.row = RowSource::ModuleSettings;
     w.protocol = false;
-    w.position = {10, 100};
     w.saveButtonName = u"按钮1"_s;
 
     w.fields = {

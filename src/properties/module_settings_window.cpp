@@ -59,13 +59,13 @@ ModuleSettingsWindow::~ModuleSettingsWindow() {
 }
 
 void ModuleSettingsWindow::openAndLoad() {
-    move(module::windowSpec().position);
     show();
+    const QWidget* main = host_.hostWindow();
+    move((main ? main->width() : 0) - width() - 5, 95);
     raise();
     RowAccess row;
     row.layer = &host_.background();
     row.row = ModuleSettingsRow;
-    const QWidget* main = host_.hostWindow();
     row.metrics = {main ? main->width() : 0, main ? main->height() : 0, host_.canvasLeft()};
     form_->load(row);
 }
@@ -75,11 +75,15 @@ void ModuleSettingsWindow::openFromGlobalButton() {
     host_.showStatus(kOpenHint);
 }
 
-void ModuleSettingsWindow::store() {
+void ModuleSettingsWindow::storeQuietly() {
     RowAccess row;
     row.layer = &host_.background();
     row.row = ModuleSettingsRow;
     form_->store(row);
+}
+
+void ModuleSettingsWindow::store() {
+    storeQuietly();
     host_.showStatus(kSavedText);
 }
 

@@ -20,8 +20,13 @@ public:
     explicit ModuleSettingsWindow(PropertyHost& host, QWidget* parent = nullptr);
     ~ModuleSettingsWindow() override;
 
-    // Shows the window at 10,100 with the module settings row loaded.
+    // Shows the window beside the main window's right edge, where the
+    // property windows open, with the module settings row loaded.
     void openAndLoad();
+    // Stores what the window shows into the module settings row, as closing
+    // it would, without a status text: the row starts with the values the
+    // window starts with, and a generation uses what the window shows.
+    void storeQuietly();
     // "全局设置 ☆": opens the window and tells the user what to fill in.
     void openFromGlobalButton();
     // "保存设置": stores the fields into the module settings row and closes.

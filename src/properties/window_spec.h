@@ -251,7 +251,6 @@ struct WindowSpec {
     bool protocol = true;
     Ordinal ordinal = Ordinal::NumberMinusOne;
     QString savedInitial = QStringLiteral("0");  // initial text of the saved field
-    QPoint position{};           // screen position of a window without the protocol
     QStringList pages{};         // empty: one page, no tabs
     QString pagesName{};         // objectName of the tab widget
     std::vector<FieldSpec> fields{};

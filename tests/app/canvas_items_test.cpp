@@ -2,6 +2,7 @@
 // dragging, resizing from the handles, clearing the selection, removing
 // with renumbering, the carousel's group and the texts.
 
+#include "app/main_layout.h"
 #include "app/selection_frame.h"
 #include "components/kinds.h"
 #include "document/component_kind.h"
@@ -22,13 +23,14 @@ using testsupport::Editor;
 
 namespace {
 const QString kSelected =
-    u"可拖动图片四周方格或设置左侧属性值对图片尺寸进行缩放调节，在图片中间按住鼠标左键拖动或设置左侧对应属性值可移动图片位置..."_s;
+    u"可拖动图片四周方格或设置右侧属性值对图片尺寸进行缩放调节，在图片中间按住鼠标左键拖动或设置右侧对应属性值可移动图片位置..."_s;
 const QString kPictureAdded =
     u"添加一张图片成完，鼠标右键点击图片可删除，鼠标左键点击图片可进行属性设置，设置完成请务必点击 保存配置..."_s;
 const QString kRemoved = u"组件删除完成，点击上方组件名称添加对应组件..."_s;
 
 // Where every new item appears: the place of the hidden template.
-constexpr QPoint kNewItemPlace{9, 247};
+// Where the editor puts the `index`-th item the user adds.
+QPoint newPlace(Editor& e, int index = 0) { return newItemPlace(e.window().canvasLeft(), index); }
 
 QString tagOf(const QWidget* w) { return w->property(kTagProperty).toString(); }
 
@@ -69,6 +71,7 @@ private slots:
 void CanvasItemsTest::everyToolbarKindAddsItsItemAndRow() {
     Editor e;
     int expected = 1;
+    int added = 0;
     for (const KindInfo& kind : componentKinds()) {
         auto* button = e.find<QPushButton>(u"按钮_"_s + kind.toolbarCaption);
         QVERIFY2(button, qPrintable(kind.kind));
@@ -82,7 +85,8 @@ void CanvasItemsTest::everyToolbarKindAddsItsItemAndRow() {
         const int n = ++expected;
         QCOMPARE(tagOf(item), QString::number(n));
         QCOMPARE(e.cell(n, 0), kind.kind);
-        QCOMPARE(item->geometry(), QRect(kNewItemPlace, QSize(kind.width, kind.height)));
+        // On the canvas, a step away from the one added before.
+        QCOMPARE(item->geometry(), QRect(newPlace(e, added++), QSize(kind.width, kind.height)));
         QVERIFY(item->isVisible());
         QVERIFY(!item->pixmap().isNull());
         QCOMPARE(e.window().statusText(), kind.kind == kind::Picture ? kPictureAdded : QString());
@@ -101,11 +105,11 @@ void CanvasItemsTest::pressSelectsAndDragsAtOnce() {
     e.press(from);
     QCOMPARE(e.window().statusText(), kSelected);
     e.moveTo(from + QPoint(150, 20));
-    QCOMPARE(item->pos(), kNewItemPlace + QPoint(150, 20));  // follows the mouse while the button is held
+    QCOMPARE(item->pos(), newPlace(e) + QPoint(150, 20));  // follows the mouse while the button is held
     QVERIFY(!e.handlesShown());
     e.moveTo(from + QPoint(300, 50));
     e.release(from + QPoint(300, 50));
-    QCOMPARE(item->geometry(), QRect(kNewItemPlace + QPoint(300, 50), QSize(120, 120)));
+    QCOMPARE(item->geometry(), QRect(newPlace(e) + QPoint(300, 50), QSize(120, 120)));
     QVERIFY(handlesAround(e, item));
     QCOMPARE(e.window().selectedItem(), item);
     QCOMPARE(e.window().selectedNumber(), 2);
@@ -132,7 +136,7 @@ void CanvasItemsTest::lostReleaseEndsTheDrag() {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(first, &move);
-    QCOMPARE(first->pos(), kNewItemPlace + QPoint(100, 0));
+    QCOMPARE(first->pos(), newPlace(e) + QPoint(100, 0));
     QVERIFY(handlesAround(e, first));
     e.release(centreOf(first));  // lets the test's own mouse forget the button
 
@@ -149,7 +153,7 @@ void CanvasItemsTest::lostReleaseEndsTheDrag() {
     QCOMPARE(second->pos(), QPoint(582, 485));
     send(QEvent::MouseMove, {5, 105}, Qt::LeftButton);  // now dragging the first
     send(QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
-    QCOMPARE(first->pos(), kNewItemPlace + QPoint(100, 100));
+    QCOMPARE(first->pos(), newPlace(e) + QPoint(100, 100));
     QVERIFY(handlesAround(e, first));
     e.release(QPoint(700, 500));
 }
@@ -179,7 +183,7 @@ void CanvasItemsTest::resizeFromAHandle() {
     QFETCH(QRect, expected);
     Editor e;
     CanvasItem* item = e.add(u"图片"_s);
-    e.drag(centreOf(item), centreOf(item) + QPoint(400, 300) - kNewItemPlace);
+    e.drag(centreOf(item), centreOf(item) + QPoint(400, 300) - newPlace(e));
     QCOMPARE(item->pos(), QPoint(400, 300));
     const QPoint grip = handleGeometry(e, handle).center();
     e.press(grip);
@@ -242,7 +246,7 @@ void CanvasItemsTest::removalRenumbersTheRest() {
     QPointer<CanvasItem> qr = e.add(u"二维码"_s);
     QCOMPARE(QStringList({tagOf(picture), tagOf(like), tagOf(qr)}), QStringList({u"2"_s, u"3"_s, u"4"_s}));
     e.drag(centreOf(qr), QPoint(700, 400));  // uncovers the "喜欢" under it
-    e.click(QPoint(60, 340));                 // the picture, below the "喜欢"
+    e.click(newPlace(e, 0) + QPoint(10, 100));  // the picture, below the "喜欢"
     QVERIFY(e.window().propertyWindows().window(kind::Picture));
     QVERIFY(e.removeAt(centreOf(like)));
     // Only the removed kind's window closes.
@@ -266,32 +270,34 @@ void CanvasItemsTest::carouselAddsItsGroup() {
     QCOMPARE(e.rows(), 6);
     QCOMPARE(QStringList({e.cell(3, 0), e.cell(3, 1), e.cell(4, 0), e.cell(5, 0)}),
              QStringList({kind::Carousel, u"真"_s, kind::LeftArrow, kind::RightArrow}));
-    QCOMPARE(carousel->geometry(), QRect(9, 247, 300, 130));
+    const QPoint p = newPlace(e, 1);
+    QCOMPARE(carousel->geometry(), QRect(p, QSize(300, 130)));
     QCOMPARE(carousel->pixmap().size(), QSize(750, 325));
-    QCOMPARE(e.item(4)->geometry(), QRect(9, 337, 40, 40));
-    QCOMPARE(e.item(5)->geometry(), QRect(269, 337, 40, 40));
+    QCOMPARE(e.item(4)->geometry(), QRect(p + QPoint(0, 90), QSize(40, 40)));
+    QCOMPARE(e.item(5)->geometry(), QRect(p + QPoint(260, 90), QSize(40, 40)));
     QCOMPARE(QStringList({tagOf(e.item(4)), tagOf(e.item(5))}), QStringList({u"4"_s, u"5"_s}));
 }
 
 void CanvasItemsTest::carouselDragMovesItsArrows() {
     Editor e;
     CanvasItem* carousel = e.add(u"轮播"_s);
+    const QPoint p = newPlace(e);
     e.drag(centreOf(carousel), centreOf(carousel) + QPoint(50, 20));
-    QCOMPARE(carousel->pos(), QPoint(59, 267));
-    QCOMPARE(e.item(3)->pos(), QPoint(59, 357));
-    QCOMPARE(e.item(4)->pos(), QPoint(319, 357));
+    QCOMPARE(carousel->pos(), p + QPoint(50, 20));
+    QCOMPARE(e.item(3)->pos(), p + QPoint(50, 110));
+    QCOMPARE(e.item(4)->pos(), p + QPoint(310, 110));
     // A right press leaves the carousel where it is, and so its arrows.
     e.press(centreOf(carousel), Qt::RightButton);
     e.release(centreOf(carousel), Qt::RightButton);
     QTRY_VERIFY(e.window().contextMenu()->isVisible());
     QTest::keyClick(e.window().contextMenu(), Qt::Key_Escape);
-    QCOMPARE(e.item(3)->pos(), QPoint(59, 357));
-    QCOMPARE(e.item(4)->pos(), QPoint(319, 357));
+    QCOMPARE(e.item(3)->pos(), p + QPoint(50, 110));
+    QCOMPARE(e.item(4)->pos(), p + QPoint(310, 110));
     // Dragging an arrow moves only that arrow.
     e.drag(centreOf(e.item(3)), centreOf(e.item(3)) - QPoint(10, 0));
-    QCOMPARE(e.item(3)->pos(), QPoint(49, 357));
-    QCOMPARE(carousel->pos(), QPoint(59, 267));
-    QCOMPARE(e.item(4)->pos(), QPoint(319, 357));
+    QCOMPARE(e.item(3)->pos(), p + QPoint(40, 110));
+    QCOMPARE(carousel->pos(), p + QPoint(50, 20));
+    QCOMPARE(e.item(4)->pos(), p + QPoint(310, 110));
 }
 
 // The origin of a follow is where the carousel was when the arrows last
@@ -299,19 +305,20 @@ void CanvasItemsTest::carouselDragMovesItsArrows() {
 void CanvasItemsTest::carouselResizeAfterADragMovesArrowsOnce() {
     Editor e;
     CanvasItem* carousel = e.add(u"轮播"_s);
+    const QPoint p = newPlace(e) + QPoint(300, 100);
     e.drag(centreOf(carousel), centreOf(carousel) + QPoint(300, 100));
-    QCOMPARE(carousel->pos(), QPoint(309, 347));
+    QCOMPARE(carousel->pos(), p);
     const QPoint grip = handleGeometry(e, 4).center();  // the left edge
     e.drag(grip, grip - QPoint(30, 0));
-    QCOMPARE(carousel->geometry(), QRect(279, 347, 330, 130));
-    QCOMPARE(e.item(3)->pos(), QPoint(279, 437));
-    QCOMPARE(e.item(4)->pos(), QPoint(539, 437));
+    QCOMPARE(carousel->geometry(), QRect(p - QPoint(30, 0), QSize(330, 130)));
+    QCOMPARE(e.item(3)->pos(), p + QPoint(-30, 90));
+    QCOMPARE(e.item(4)->pos(), p + QPoint(230, 90));
     // From the right edge the carousel's left stays, and so do the arrows.
     const QPoint right = handleGeometry(e, 7).center();
     e.drag(right, right + QPoint(40, 0));
     QCOMPARE(carousel->width(), 370);
-    QCOMPARE(e.item(3)->pos(), QPoint(279, 437));
-    QCOMPARE(e.item(4)->pos(), QPoint(539, 437));
+    QCOMPARE(e.item(3)->pos(), p + QPoint(-30, 90));
+    QCOMPARE(e.item(4)->pos(), p + QPoint(230, 90));
 }
 
 void CanvasItemsTest::carouselRemovedWithItsArrows() {
@@ -353,7 +360,7 @@ void CanvasItemsTest::textAddedMovedAndRemoved() {
     Editor e;
     QPointer<TextItem> text = e.addText();
     QVERIFY(text);
-    QCOMPARE(text->geometry(), QRect(64, 200, 75, 22));
+    QCOMPARE(text->geometry(), QRect(newPlace(e, 0), QSize(75, 22)));
     QCOMPARE(tagOf(text), u"1"_s);
     QCOMPARE(e.window().document().background.getCell(1, 0), kind::Text);
     TextItem* second = e.addText();

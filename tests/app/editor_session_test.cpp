@@ -4,6 +4,7 @@
 #include "components/kinds.h"
 #include "document/component_kind.h"
 #include "editor_fixture.h"
+#include "properties/module_settings_window.h"
 #include "properties/property_windows.h"
 
 #include <QClipboard>
@@ -104,7 +105,7 @@ void EditorSessionTest::leftoverSettingsAreNotTakenOver() {
 void EditorSessionTest::generateCopiesTheCodeAndWritesThePreview() {
     Editor e;
     CanvasItem* picture = e.add(u"图片"_s);
-    e.drag(centreOf(picture), centreOf(picture) + QPoint(301, 53));  // to canvas 100, 210
+    e.drag(centreOf(picture), centreOf(picture) + (QPoint(e.window().canvasLeft() + 100, 90 + 210) - picture->pos()));
     CanvasItem* unsaved = e.add(u"图片"_s);
     QVERIFY(unsaved);
     saveAsPictureWindowDoes(e, 2);
@@ -118,7 +119,8 @@ void EditorSessionTest::generateCopiesTheCodeAndWritesThePreview() {
         u"title=\"标题\"><img src=\"http://img.example/p.jpg\" style=\"width:120px;height:120px\"></a></div>"_s;
     QCOMPARE(code.count(block), 1);
     QVERIFY(code.endsWith(u"</div></div></div>"_s));
-    QCOMPARE(e.window().statusText(), kDone);
+    // The unsaved picture is left out, and the saved one's addresses are http://: said, not a bare success.
+    QCOMPARE(e.window().statusText(), u"代码已生成并复制到剪切板，有 2 条提示，请查看左侧 检查 结果..."_s);
     QVERIFY(!e.handlesShown());
 
     // The preview page holds the code, as GBK bytes.
@@ -140,7 +142,7 @@ void EditorSessionTest::generateCopiesTheCodeAndWritesThePreview() {
 void EditorSessionTest::pictureSavedInItsWindowIsGenerated() {
     Editor e;
     CanvasItem* picture = e.add(u"图片"_s);
-    e.drag(centreOf(picture), centreOf(picture) + QPoint(341, 33));  // to canvas 140, 190
+    e.drag(centreOf(picture), centreOf(picture) + (QPoint(e.window().canvasLeft() + 140, 90 + 190) - picture->pos()));
     QWidget* window = e.window().propertyWindows().window(kind::Picture);
     QVERIFY(window);
     auto type = [window](const char16_t* name, const QString& text) {
@@ -149,8 +151,8 @@ void EditorSessionTest::pictureSavedInItsWindowIsGenerated() {
         field->selectAll();
         field->insert(text);  // typed over the selected text
     };
-    type(u"编辑框_图片", u"http://127.0.0.1:9/p.jpg"_s);  // nobody answers there
-    type(u"编辑框_链接", u"http://shop.example/item"_s);
+    type(u"编辑框_图片", u"https://127.0.0.1:9/p.jpg"_s);  // nobody answers there
+    type(u"编辑框_链接", u"https://shop.example/item"_s);
     type(u"编辑框_提示", u"新品上市"_s);
     QPushButton* save = nullptr;
     for (auto* b : window->findChildren<QPushButton*>())
@@ -162,8 +164,8 @@ void EditorSessionTest::pictureSavedInItsWindowIsGenerated() {
     pressButton(e, u"超级按钮_生成");
     const QString block =
         u"<div class=\"most-footer footer-more-trigger\" style=\"z-index:2;top:190px;left:140px;width:120px;"
-        u"height:120px;padding: 0;border:0;background:none;\"><a href=\"http://shop.example/item\" target=\"_blank\" "
-        u"title=\"新品上市\"><img src=\"http://127.0.0.1:9/p.jpg\" style=\"width:120px;height:120px\"></a></div>"_s;
+        u"height:120px;padding: 0;border:0;background:none;\"><a href=\"https://shop.example/item\" target=\"_blank\" "
+        u"title=\"新品上市\"><img src=\"https://127.0.0.1:9/p.jpg\" style=\"width:120px;height:120px\"></a></div>"_s;
     QCOMPARE(QGuiApplication::clipboard()->text().count(block), 1);
     QCOMPARE(e.window().statusText(), kDone);
     // Every property window closes after a generation.
@@ -174,6 +176,8 @@ void EditorSessionTest::refusalTouchesNeitherClipboardNorFile() {
     Editor e;
     e.click(centreOf(e.add(u"客服"_s)));
     QVERIFY(e.handlesShown());
+    // A generation stores what an open "背景设置" shows: the row is emptied behind a closed one.
+    e.window().moduleSettings().hide();
     e.window().document().background.setCell(0, 8, QString());
     QGuiApplication::clipboard()->setText(u"earlier"_s);
     pressButton(e, u"超级按钮_生成");

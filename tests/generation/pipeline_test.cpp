@@ -56,13 +56,32 @@ QString pictureBlock(int left, int top) {
 
 TEST(Pipeline, ModuleOffsetByWidth) {
     const std::pair<const char16_t*, const char*> cases[] = {
-        {u"1920", "-485"}, {u"951", "-0.5"}, {u"950", "0"}, {u"750", "100"}, {u"", "475"}};
+        {u"1920", "-485"}, {u"951", "-0.5"}, {u"950", "0"}, {u"750", "100"}};
     for (const auto& [width, offset] : cases) {
         Fixture f;
         f.templates.common = u"[偏移]"_s;
         f.setModule(u"专业版"_s, QString::fromUtf16(width), u"500"_s, u"0"_s);
         EXPECT_EQ(f.run().code, u"["_s + QString::fromLatin1(offset) + u"]</div></div></div>"_s);
     }
+}
+
+// A module without a size collapses in the shop: refused like a module
+// without its position, so the owner is told instead of shown a success.
+TEST(Pipeline, ModuleWithoutSizeIsRefused) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"", u"500"}, {u"0", u"500"}, {u"-5", u"500"}, {u"abc", u"500"}, {u"950", u""}, {u"950", u"0"}};
+    for (const auto& [width, height] : cases) {
+        Fixture f;
+        f.templates.common = u"[宽度]"_s;
+        f.setModule(u"专业版"_s, QString::fromUtf16(width), QString::fromUtf16(height), u"0"_s);
+        const GenerationResult r = f.run();
+        EXPECT_TRUE(r.refused) << QString::fromUtf16(width).toStdString();
+        EXPECT_TRUE(r.code.isEmpty());
+        EXPECT_EQ(r.statuses.last(), kStatusNoSize);
+    }
+    Fixture f;
+    f.setModule(u"专业版"_s, u"0.5"_s, u"1"_s, u"0"_s);
+    EXPECT_FALSE(f.run().refused);
 }
 
 TEST(Pipeline, ModuleTextForEachEdition) {

@@ -49,7 +49,8 @@ private slots:
         TestHost host;
         ModuleSettingsWindow window(host);
         window.openAndLoad();
-        QCOMPARE(window.pos(), QPoint(10, 100));
+        // Beside the main window's right edge, where the property windows open.
+        QCOMPARE(window.pos(), QPoint(TestHost::kWidth - window.width() - 5, 95));
         QCOMPARE(window.windowTitle(), u"背景设置"_s);
         QCOMPARE(window.findChild<QComboBox*>(u"组合框1"_s)->currentIndex(), 1);
         QVERIFY(window.findChild<QRadioButton*>(u"单选框2"_s)->isChecked());
