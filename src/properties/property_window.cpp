@@ -2,6 +2,7 @@
 
 #include "document/layer.h"
 #include "generation/text_rules.h"
+#include "properties/item_preview.h"
 #include "properties/picture_fetch.h"
 
 #include <QFont>
@@ -151,6 +152,8 @@ void PropertyWindow::onFieldChanged(const QString& name) {
     }
     if (const FieldSpec* f = form_->fieldSpec(name); f && f->geometry != Geometry::None && f->live)
         applyGeometry(f->geometry, form_->text(name));
+    if (const FieldSpec* f = form_->fieldSpec(name); f && f->preview != Preview::None)
+        showOnItem(host_.selectedItem(), f->preview, form_->text(name));
 }
 
 void PropertyWindow::applyGeometry(Geometry geometry, const QString& text) {

@@ -19,6 +19,7 @@ class QColor;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace vitrine {
@@ -49,6 +50,8 @@ public:
     // The pages (a QTabWidget when the declaration has pages).
     QWidget* content() const { return content_; }
     QLineEdit* field(const QString& name) const;
+    // The box of a multi-line field, null for any other.
+    QPlainTextEdit* box(const QString& name) const;
     const properties::FieldSpec* fieldSpec(const QString& name) const;
 
     QString text(const QString& field) const override;
@@ -79,6 +82,7 @@ private:
     void build(const std::vector<std::pair<QString, QString>>& extraHidden);
     void addChooser(const properties::ChooserSpec& c, QWidget* page, QFormLayout* form);
     QLineEdit* makeField(const QString& name, const QString& initial, QWidget* parent);
+    QPlainTextEdit* makeBox(const QString& name, const QString& initial, QWidget* parent);
     void runRules(const QString& name);
     void choose(const Chooser& c, int index);
     void selectFor(const QString& field);
@@ -88,6 +92,7 @@ private:
     QWidget* window_;
     QWidget* content_ = nullptr;
     QMap<QString, QLineEdit*> fields_;
+    QMap<QString, QPlainTextEdit*> boxes_;  // the multi-line fields
     std::vector<Chooser> choosers_;
 };
 
