@@ -20,11 +20,7 @@ void setFont(QLabel* label, const auto& change) {
     label->setFont(font);
 }
 
-}  // namespace
-
-void showOnItem(QWidget* item, Preview preview, const QString& text) {
-    auto* label = qobject_cast<QLabel*>(item);
-    if (!label) return;
+void showOn(QLabel* label, Preview preview, const QString& text) {
     switch (preview) {
     case Preview::None: break;
     case Preview::Caption:
@@ -63,6 +59,24 @@ void showOnItem(QWidget* item, Preview preview, const QString& text) {
         break;
     }
     }
+}
+
+// The height the label's text takes at the label's width.
+int neededHeight(const QLabel* label) {
+    return label->hasHeightForWidth() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+}
+
+}  // namespace
+
+bool showOnItem(QWidget* item, Preview preview, const QString& text) {
+    auto* label = qobject_cast<QLabel*>(item);
+    if (!label) return false;
+    showOn(label, preview, text);
+    if (label->text().isEmpty()) return false;
+    const int needed = neededHeight(label);
+    if (needed <= label->height()) return false;
+    label->resize(label->width(), needed);
+    return true;
 }
 
 }  // namespace vitrine

@@ -13,7 +13,9 @@ namespace vitrine {
 // The largest font size the canvas draws; a larger one is drawn at this size.
 inline constexpr int kLargestPreviewFont = 1000;
 
-// Shows `text` as `preview` on `item` when it is a label; anything else is left.
-void showOnItem(QWidget* item, properties::Preview preview, const QString& text);
+// Shows `text` as `preview` on `item` when it is a label; anything else is
+// left. A label whose text no longer fits its height grows to fit, as the
+// text overflows its box in a page; true when it grew.
+bool showOnItem(QWidget* item, properties::Preview preview, const QString& text);
 
 }  // namespace vitrine

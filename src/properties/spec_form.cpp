@@ -95,7 +95,10 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
         auto* caption = new QLabel(f.caption, page);
         caption->setBuddy(edit);
         if (f.sameRow && row) {
-            row->addWidget(caption);
+            if (f.caption.isEmpty())
+                caption->hide();  // the fields follow each other
+            else
+                row->addWidget(caption);
             row->addWidget(edit, 1);
         } else {
             auto* line = new QWidget(page);

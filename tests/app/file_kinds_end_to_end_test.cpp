@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +106,23 @@ private slots:
         const QString code = generated(e);
         QVERIFY2(code.contains(countdown + search + textBlock + u"</div></div></div>"_s), qPrintable(code));
         QCOMPARE(main.statusText(), u"代码生成完毕，并已复制到剪切板..."_s);
+    }
+
+    // A text whose content shows nothing keeps its dashed outline, so that
+    // it can still be found and pressed.
+    void aTextOfBlanksStaysFindable() {
+        Editor e;
+        TextItem* blank = e.addText();
+        e.click(centreOf(blank));
+        QWidget* window = e.window().propertyWindows().window(kText);
+        QVERIFY(window);
+        const QColor outline(0x80, 0x80, 0x80);
+        QCOMPARE(blank->grab().toImage().pixelColor(0, 0), outline);
+        QVERIFY(act(window, u"编辑框_内容"_s, u"   "_s));
+        QCOMPARE(blank->text(), u"   "_s);
+        QCOMPARE(blank->grab().toImage().pixelColor(0, 0), outline);
+        QVERIFY(act(window, u"编辑框_内容"_s, u"A"_s));
+        QVERIFY(blank->grab().toImage().pixelColor(0, 0) != outline);
     }
 
     void removingATextKeepsTheOtherTextsSettings() {

@@ -232,8 +232,12 @@ private slots:
         QLabel* item = o.item;
         o.run({{u"编辑框_内容"_s, u"春季上新"_s}});
         QCOMPARE(item->text(), u"春季上新"_s);
+        QCOMPARE(item->height(), 22);
         o.run({{u"编辑框_内容"_s, u"第一行\n第二行"_s}});
         QCOMPARE(item->text(), u"第一行\n第二行"_s);
+        // Grown to show both lines, as the page shows the text overflowing its box.
+        QVERIFY(item->height() > 22);
+        QCOMPARE(windowdriver::text(o.w(), kHeightField), QString::number(item->height()));
         o.run({{u"编辑框_内容"_s, {}}});  // an emptied content leaves the caption
         QCOMPARE(item->text(), u"第一行\n第二行"_s);
 
@@ -259,7 +263,8 @@ private slots:
 
         // Live geometry, as for every window.
         o.run({{kLeftField, u"100"_s}, {kWidthField, u"200"_s}});
-        QCOMPARE(item->geometry(), QRect(TestHost::kCanvasLeft + 100, kCanvasTop + 40, 200, 22));
+        QCOMPARE(item->geometry().topLeft(), QPoint(TestHost::kCanvasLeft + 100, kCanvasTop + 40));
+        QCOMPARE(item->width(), 200);
     }
 
     void textSavesReopensAndGenerates() {

@@ -46,7 +46,9 @@ const std::vector<EndTimeBox>& endTime() {
 WindowSpec build() {
     WindowSpec w;
     w.caption = u"倒计时属性置"_s;
-    w.size = {310, 359};
+    // Wider than the other windows: six boxes share a row of the end time,
+    // and a year must show whole.
+    w.size = {400, 359};
     w.pages = {u"基本设置"_s, u"字体设置"_s};
     w.pagesName = u"选择夹1"_s;
 

@@ -28,7 +28,8 @@ enum Page { Basic = 0, Colours = 1 };
 WindowSpec build() {
     WindowSpec w;
     w.caption = u"搜索属性设置"_s;
-    w.size = {278, 388};
+    // Wide enough that a colour beside its long caption and its picker shows whole.
+    w.size = {340, 388};
     w.pages = {u"基本设置"_s, u"颜色设置"_s};
     w.pagesName = u"选择夹1"_s;
 
