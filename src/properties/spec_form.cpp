@@ -182,8 +182,6 @@ void SpecForm::addChooser(const ChooserSpec& c, QWidget* page, QFormLayout* form
 
 QLineEdit* SpecForm::field(const QString& name) const { return fields_.value(name); }
 
-QPlainTextEdit* SpecForm::box(const QString& name) const { return boxes_.value(name); }
-
 const FieldSpec* SpecForm::fieldSpec(const QString& name) const {
     for (const FieldSpec& f : declaration_.fields)
         if (f.name == name) return &f;

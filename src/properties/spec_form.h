@@ -50,8 +50,6 @@ public:
     // The pages (a QTabWidget when the declaration has pages).
     QWidget* content() const { return content_; }
     QLineEdit* field(const QString& name) const;
-    // The box of a multi-line field, null for any other.
-    QPlainTextEdit* box(const QString& name) const;
     const properties::FieldSpec* fieldSpec(const QString& name) const;
 
     QString text(const QString& field) const override;
