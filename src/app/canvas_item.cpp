@@ -31,7 +31,11 @@ CanvasItem* CanvasItem::cloneOf(const CanvasItem& templateItem) {
 
 void CanvasItem::setPicture(const QPixmap& picture) { setPixmap(picture); }
 
-TextItem::TextItem(QWidget* parent) : QLabel(parent) {}
+TextItem::TextItem(QWidget* parent) : QLabel(parent) {
+    // As the shop shows it: the typed text as it stands, wrapped at the item's width.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
 
 TextItem* TextItem::cloneOf(const TextItem& templateItem) {
     auto* item = new TextItem(templateItem.parentWidget());
@@ -46,7 +50,8 @@ TextItem* TextItem::cloneOf(const TextItem& templateItem) {
 
 void TextItem::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!text().isEmpty() || !pixmap().isNull()) return;
+    // Blanks alone show nothing either.
+    if (!text().trimmed().isEmpty() || !pixmap().isNull()) return;
     QPainter p(this);
     QPen pen(QColor(0x80, 0x80, 0x80));
     pen.setStyle(Qt::DashLine);

@@ -28,8 +28,8 @@ public:
 };
 
 // A transparent label whose text, font and colours the text component's
-// window sets. Without text it shows a dashed outline, so that a new text
-// can be found and pressed.
+// window sets. Without text, or with blanks alone, it shows a dashed
+// outline, so that it can be found and pressed.
 class TextItem : public QLabel {
     Q_OBJECT
 public:

@@ -11,6 +11,9 @@
 #include "components/widget/customer_service.h"
 #include "components/widget/search.h"
 #include "components/widget/text.h"
+#include "components/widget/countdown_form.h"
+#include "components/widget/search_form.h"
+#include "components/widget/text_form.h"
 #include "components/image/picture_spec.h"
 #include "components/image/carousel_form.h"
 #include "components/image/magnifier_spec.h"
@@ -32,13 +35,13 @@ std::vector<KindInfo> buildKinds() {
         {u"轮播"_s, u"轮播"_s, u"轮播属性设置"_s, 183, 7, 300, 130, u"carousel"_s, carousel::emitCode, true, carousel::kSettingsPrefix, carousel::windowForm},
         {u"放大镜"_s, u"放大镜"_s, u"放大镜属性设置 "_s, 236, 7, 220, 220, u"magnifier"_s, magnifier::emitCode, true, {}, magnifier::windowSpec},
         {u"双面图"_s, u"双面图"_s, u"双面图属性设置"_s, 289, 7, 120, 120, u"doublesided"_s, double_sided::emitCode, true, {}, double_sided::windowSpec},
-        {u"倒计时"_s, u"倒计时"_s, u"倒计时属性置"_s, 342, 7, 360, 90, u"countdown"_s, countdown::emitCode, true, countdown::kSettingsPrefix},
+        {u"倒计时"_s, u"倒计时"_s, u"倒计时属性置"_s, 342, 7, 360, 90, u"countdown"_s, countdown::emitCode, true, countdown::kSettingsPrefix, countdown::windowDeclaration},
         {u"旺旺群"_s, u"旺旺群"_s, u"旺旺群属性设置"_s, 395, 7, 63, 20, u"wangwanggroup"_s, link_icons::wangwang_group::emitCode, true, {}, link_icons::wangwang_group::windowSpec},
         {u"购物车"_s, u"购物车"_s, u"购物车属性设置"_s, 448, 7, 120, 31, u"cart"_s, link_icons::cart::emitCode, true, {}, link_icons::cart::windowSpec},
         {u"二维码"_s, u"二维码"_s, u"二维码属性设置"_s, 501, 7, 140, 140, u"qrcode"_s, qr_code::emitCode, false, {}, qr_code::windowSpec},
         {u"客服"_s, u"客服"_s, u"客服属性设置"_s, 130, 35, 70, 70, u"service"_s, customer_service::emitCode, true, {}, customer_service::windowSpec},
         {u"视频"_s, u"视频"_s, u"视频属性设置"_s, 183, 35, 350, 240, u"video"_s, video::emitCode, true, {}, video::windowSpec},
-        {u"搜索"_s, u"搜索"_s, u"搜索属性设置"_s, 236, 35, 238, 31, u"search"_s, search::emitCode, true, search::kSettingsPrefix},
+        {u"搜索"_s, u"搜索"_s, u"搜索属性设置"_s, 236, 35, 238, 31, u"search"_s, search::emitCode, true, search::kSettingsPrefix, search::windowDeclaration},
         {u"分享"_s, u"分享"_s, u"分享属性设置"_s, 342, 35, 92, 27, u"share"_s, link_icons::share::emitCode, true, {}, link_icons::share::windowSpec},
         {u"收藏"_s, u"收藏"_s, u"收藏属性设置"_s, 395, 35, 190, 174, u"favourite"_s, link_icons::favourite::emitCode, true, {}, link_icons::favourite::windowSpec},
         {u"喜欢"_s, u"喜欢"_s, u"喜欢属性设置"_s, 448, 35, 111, 27, u"like"_s, link_icons::like::emitCode, false, {}, link_icons::like::windowSpec},
@@ -56,7 +59,7 @@ const std::vector<KindInfo>& componentKinds() {
 }
 
 const KindInfo& textKind() {
-    static const KindInfo text{u"文字"_s, u"文字"_s, u"文字属性设置"_s, 289, 35, 75, 22, {}, text::emitCode, true, text::kSettingsPrefix};
+    static const KindInfo text{u"文字"_s, u"文字"_s, u"文字属性设置"_s, 289, 35, 75, 22, {}, text::emitCode, true, text::kSettingsPrefix, text::windowDeclaration};
     return text;
 }
 

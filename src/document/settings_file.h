@@ -52,6 +52,8 @@ class SettingsSnapshot {
 public:
     explicit SettingsSnapshot(const QString& path);
     QString read(const QString& key) const;
+    // Whether the file holds `key`, also with an empty value.
+    bool contains(const QString& key) const { return values_.contains(key); }
     bool exists() const { return exists_; }
     // Every key and its value.
     const std::map<QString, QString>& values() const { return values_; }

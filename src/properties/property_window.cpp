@@ -2,6 +2,7 @@
 
 #include "document/layer.h"
 #include "generation/text_rules.h"
+#include "properties/item_preview.h"
 #include "properties/picture_fetch.h"
 
 #include <QFont>
@@ -185,6 +186,11 @@ void PropertyWindow::onFieldChanged(const QString& name) {
     }
     if (const FieldSpec* f = form_->fieldSpec(name); f && f->geometry != Geometry::None && f->live)
         applyGeometry(f->geometry, form_->text(name));
+    if (const FieldSpec* f = form_->fieldSpec(name); f && f->preview != Preview::None)
+        if (QWidget* item = host_.selectedItem(); showOnItem(item, f->preview, form_->text(name)))
+            // The item grew to show its text: the height field says so, and a save keeps it.
+            for (const FieldSpec& g : declaration_.fields)
+                if (g.geometry == Geometry::Height) form_->setText(g.name, formatInteger(item->height()));
 }
 
 void PropertyWindow::applyGeometry(Geometry geometry, const QString& text) {

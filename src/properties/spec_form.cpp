@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -43,6 +44,16 @@ QLineEdit* SpecForm::makeField(const QString& name, const QString& initial, QWid
     edit->setText(initial);
     fields_.insert(name, edit);
     return edit;
+}
+
+QPlainTextEdit* SpecForm::makeBox(const QString& name, const QString& initial, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setPlainText(initial);
+    box->setTabChangesFocus(true);
+    box->setFixedHeight(53);
+    boxes_.insert(name, box);
+    return box;
 }
 
 void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden) {
@@ -89,7 +100,8 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
         for (const ChooserSpec& c : declaration_.choosers)
             if (c.valueField == f.name) addChooser(c, page, form);
 
-        QLineEdit* edit = makeField(f.name, f.initial, page);
+        QWidget* edit = f.multiLine ? static_cast<QWidget*>(makeBox(f.name, f.initial, page))
+                                    : makeField(f.name, f.initial, page);
         if (!f.shown) {
             edit->hide();
             row = nullptr;
@@ -99,7 +111,10 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
         auto* caption = new QLabel(f.caption, page);
         caption->setBuddy(edit);
         if (f.sameRow && row) {
-            row->addWidget(caption);
+            if (f.caption.isEmpty())
+                caption->hide();  // the fields follow each other
+            else
+                row->addWidget(caption);
             row->addWidget(edit, 1);
         } else {
             auto* line = new QWidget(page);
@@ -122,6 +137,8 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
 
     for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
         connect(it.value(), &QLineEdit::textChanged, this, [this, name = it.key()] { runRules(name); });
+    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it)
+        connect(it.value(), &QPlainTextEdit::textChanged, this, [this, name = it.key()] { runRules(name); });
     // The choosers show the initial values; no rule runs before the first load.
     for (const Chooser& c : choosers_) selectFor(c.declaration->valueField);
     for (const FieldSpec& f : declaration_.fields)
@@ -243,11 +260,19 @@ const FieldSpec* SpecForm::fieldSpec(const QString& name) const {
 }
 
 QString SpecForm::text(const QString& field) const {
+    if (const QPlainTextEdit* box = boxes_.value(field)) return box->toPlainText();
     const QLineEdit* edit = fields_.value(field);
     return edit ? edit->text() : QString();
 }
 
 void SpecForm::setText(const QString& field, const QString& text) {
+    if (QPlainTextEdit* box = boxes_.value(field)) {
+        if (box->toPlainText() != text)
+            box->setPlainText(text);  // textChanged runs the rules
+        else
+            runRules(field);
+        return;
+    }
     QLineEdit* edit = fields_.value(field);
     if (!edit) return;
     if (edit->text() != text)
@@ -376,6 +401,12 @@ void SpecForm::runStep(const LoadStep& s, const RowAccess& from) {
     case LoadStep::Source::SettingsKey:
         setText(s.field, from.settings && !from.prefix.isEmpty() ? from.settings->file(from.prefix, from.row).read(s.key)
                                                                  : QString());
+        break;
+    case LoadStep::Source::StoredKey:
+        if (from.settings && !from.prefix.isEmpty()) {
+            const SettingsSnapshot stored(from.settings->filePath(from.prefix, from.row));
+            if (stored.contains(s.key)) setText(s.field, stored.read(s.key));
+        }
         break;
     case LoadStep::Source::ItemGeometry:
         setText(s.field, itemGeometry(from.item, s.geometry, from.metrics));

@@ -21,6 +21,7 @@ class QFormLayout;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+class QPlainTextEdit;
 class QWidget;
 
 namespace vitrine {
@@ -94,6 +95,7 @@ private:
     void runStep(const properties::LoadStep& s, const RowAccess& from);
     void addChooser(const properties::ChooserSpec& c, QWidget* page, QFormLayout* form);
     QLineEdit* makeField(const QString& name, const QString& initial, QWidget* parent);
+    QPlainTextEdit* makeBox(const QString& name, const QString& initial, QWidget* parent);
     void runRules(const QString& name);
     void choose(const Chooser& c, int index);
     void selectFor(const QString& field);
@@ -103,6 +105,7 @@ private:
     QWidget* window_;
     QWidget* content_ = nullptr;
     QMap<QString, QLineEdit*> fields_;
+    QMap<QString, QPlainTextEdit*> boxes_;  // the multi-line fields
     std::vector<Chooser> choosers_;
     properties::CanvasAccess* canvas_ = nullptr;
     // The repeated rows: the widgets of each row (label and fields), the strip and its buttons.

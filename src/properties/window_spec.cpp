@@ -16,6 +16,9 @@ LoadStep fromColumnTranslated(const QString& field, int column, std::vector<std:
     return {.field = field, .source = Source::Column, .column = column, .text = otherwise, .translate = std::move(translate)};
 }
 LoadStep fromKey(const QString& field, const QString& key) { return {.field = field, .source = Source::SettingsKey, .key = key}; }
+LoadStep fromStoredKey(const QString& field, const QString& key) {
+    return {.field = field, .source = Source::StoredKey, .key = key};
+}
 LoadStep fromItem(const QString& field, Geometry geometry) {
     return {.field = field, .source = Source::ItemGeometry, .geometry = geometry};
 }
@@ -53,6 +56,13 @@ ChooserSpec linkTargetChooser(const QString& valueField) {
             .caption = u"打开方式"_s,
             .valueField = valueField,
             .choices = {{u"新窗口"_s, u"_blank"_s}, {u"当前窗口"_s, u"_self"_s}}};
+}
+
+ChooserSpec fontChooser(const QString& valueField) {
+    ChooserSpec c{.type = ChooserType::Combo, .name = u"组合框2"_s, .caption = u"文字字体"_s, .valueField = valueField};
+    for (const QString& family : {u"宋体"_s, u"黑体"_s, u"仿宋"_s, u"楷体"_s, u"微软雅黑"_s, u"impact"_s})
+        c.choices.push_back({family, family});
+    return c;
 }
 
 std::vector<FieldSpec> geometryFields(int page) {

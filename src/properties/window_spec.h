@@ -76,6 +76,18 @@ struct HostMetrics {
 // Which edge or size of the item a geometry field stands for.
 enum class Geometry { None, Left, Top, Width, Height };
 
+// What of a label item a field shows on the canvas while the user types or
+// chooses: the item takes the field's text at every change (also a load's).
+enum class Preview {
+    None,
+    Caption,     // the item's text; an empty field leaves it
+    FontSize,    // pixels; an empty field or no positive number leaves it
+    FontFamily,  // an empty field leaves it
+    Bold,        // "bold" is bold, any other text is not
+    TextColour,  // a colour name such as "#FF8000"; an invalid one leaves it
+    Alignment,   // "left", "center" or "right"; any other text leaves it
+};
+
 struct FieldSpec {
     QString name{};      // objectName of its QLineEdit
     QString caption{};   // the label in front of it, its buddy; on a shared row the text between the fields
@@ -94,6 +106,8 @@ struct FieldSpec {
     // When set, the field can be edited only while `enabledBy` holds `enabledValue`.
     QString enabledBy{};
     QString enabledValue{};
+    bool multiLine = false;      // a box of several lines; its text holds each line break as "\n"
+    Preview preview = Preview::None;
 };
 
 // Rows of fields repeated up to `maxCount` times, of which the first `count`
@@ -154,7 +168,9 @@ struct ColorPickerSpec {
 
 // One write of a load, in order. Each write runs the field's rules.
 struct LoadStep {
-    enum class Source { Column, SettingsKey, ItemGeometry, DefaultIfEmpty, Computed };
+    // StoredKey: the key's value when the settings file holds the key; else
+    // the field keeps its text (a never-saved item shows the form's texts).
+    enum class Source { Column, SettingsKey, ItemGeometry, DefaultIfEmpty, Computed, StoredKey };
     QString field{};
     Source source = Source::Column;
     int column = -1;
@@ -174,6 +190,7 @@ LoadStep fromColumn(const QString& field, int column);
 LoadStep fromColumnTranslated(const QString& field, int column, std::vector<std::pair<QString, QString>> translate,
                               const QString& otherwise);
 LoadStep fromKey(const QString& field, const QString& key);
+LoadStep fromStoredKey(const QString& field, const QString& key);
 LoadStep fromItem(const QString& field, Geometry geometry);
 LoadStep defaultIfEmpty(const QString& field, const QString& text);
 LoadStep defaultIfEmpty(const QString& field, QString (*compute)(const FieldAccess&, const HostMetrics&));
@@ -295,6 +312,9 @@ const WindowSpec* builtOnce() {
 std::vector<FieldSpec> geometryFields(int page = 0);
 // "打开方式": the combo box "组合框1" writing "_blank" or "_self" into `valueField`.
 ChooserSpec linkTargetChooser(const QString& valueField);
+// "文字字体": the combo box "组合框2" of the font families the code may name,
+// each entry writing its own text into `valueField`.
+ChooserSpec fontChooser(const QString& valueField);
 // Load steps: width, height, left, top from the item.
 std::vector<LoadStep> geometryFromItem();
 // Save steps: left, top, width, height into columns 1 to 4.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QTest>
 
@@ -28,6 +29,16 @@ QLabel* TestHost::addComponent(const QString& kind, int x, int y, int width, int
     const int row = componentLayer.appendRow();
     componentLayer.setCell(row, col::Kind, kind);
     items << item;
+    select(item, row);
+    return item;
+}
+
+QLabel* TestHost::addText(int x, int y, int width, int height) {
+    auto* item = new QLabel(this);
+    item->setGeometry(x + kCanvasLeft, y + kCanvasTop, width, height);
+    const int row = backgroundLayer.appendRow();
+    backgroundLayer.setCell(row, col::Kind, u"文字"_s);
+    texts << item;
     select(item, row);
     return item;
 }
@@ -59,6 +70,22 @@ void typeOver(QLineEdit* field, const QString& text) {
         QTest::keyClicks(field, text);
     else
         field->insert(text);
+}
+
+void typeOver(QPlainTextEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
+        bool latin1 = true;
+        for (QChar c : lines[i]) latin1 = latin1 && c.unicode() < 0x80;
+        if (latin1)
+            QTest::keyClicks(box, lines[i]);
+        else
+            box->insertPlainText(lines[i]);
+    }
 }
 
 QByteArray pngBytes(int width, int height, QColor colour) {

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 class TestHost : public QWidget, public vitrine::PropertyHost {
 public:
@@ -32,6 +33,9 @@ public:
     // row, and selects it. Returns the item.
     QLabel* addComponent(const QString& kind, int x, int y, int width, int height);
     void select(QLabel* item, int number);
+    // Adds a text at canvas position x, y with its item and its row of the
+    // background layer, and selects it. Returns the item.
+    QLabel* addText(int x, int y, int width, int height);
 
     QWidget* hostWindow() override { return this; }
     QWidget* selectedItem() override { return selected; }
@@ -49,6 +53,7 @@ public:
     int number = 0;
     QLabel* canvas = nullptr;
     QList<QLabel*> items;  // entry i is component number i + 2
+    QList<QLabel*> texts;  // entry i is text number i + 1
     vitrine::ComponentLayer componentLayer;
     vitrine::BackgroundLayer backgroundLayer;
     testsupport::TempDir dir;
@@ -64,6 +69,8 @@ QStringList rowCells(const vitrine::Layer& layer, int row);
 // Types `text` over the field's whole text as the user would; an empty text
 // deletes it.
 void typeOver(QLineEdit* field, const QString& text);
+// The same in a box of several lines: each "\n" of `text` is typed as Return.
+void typeOver(QPlainTextEdit* box, const QString& text);
 
 // A PNG of one colour.
 QByteArray pngBytes(int width, int height, QColor colour = Qt::red);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,6 +25,7 @@ namespace windowdriver {
 QLineEdit* field(QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
 
 QString text(QWidget* window, const QString& name) {
+    if (auto* box = window->findChild<QPlainTextEdit*>(name)) return box->toPlainText();
     QLineEdit* f = field(window, name);
     return f ? f->text() : u"<missing>"_s;
 }
@@ -52,6 +54,10 @@ bool act(QWidget* window, const QString& name, const QString& value) {
     if (auto* control = window->findChild<QWidget*>(name)) showPageOf(window, control);
     if (QLineEdit* edit = field(window, name)) {
         typeOver(edit, value);
+        return true;
+    }
+    if (auto* box = window->findChild<QPlainTextEdit*>(name)) {
+        typeOver(box, value);
         return true;
     }
     if (auto* combo = window->findChild<QComboBox*>(name)) {

@@ -18,6 +18,11 @@ const QString kTemplate =
 
 const QString kLinkTemplate = u"<a href=\"#链接\" target=\"_blank\" style=\"color:#字色;text-decoration: none;\">"_s;
 
+QString contentCode(QString content) {
+    // In a page a line break is a blank; "<br>" shows the lines the canvas shows.
+    return content.replace(u"\r\n"_s, u"<br>"_s).replace(u'\r', u"<br>"_s).replace(u'\n', u"<br>"_s);
+}
+
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot s = ctx.settings(kSettingsPrefix);
     if (s.read(key::Width).isEmpty()) {
@@ -34,7 +39,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"高度", s.read(key::Height), 1)
         .replace(u"距左", s.read(key::Left), 1)
         .replace(u"距顶", s.read(key::Top), 1)
-        .replace(u"内容", s.read(key::Content), 1);
+        .replace(u"内容", contentCode(s.read(key::Content)), 1);
     if (!link.isEmpty()) {
         fill.replace(u"文字@链接", kLinkTemplate, 1)
             .replace(u"#链接", link, 1)

@@ -34,6 +34,10 @@ extern const QString kTemplate;
 // The opening of the link, one line without a line end.
 extern const QString kLinkTemplate;
 
+// The content as the code carries it: each line break ("\r\n", "\r" or
+// "\n") as "<br>", everything else as typed.
+QString contentCode(QString content);
+
 void emitCode(EmitContext& ctx);
 
 }  // namespace vitrine::text

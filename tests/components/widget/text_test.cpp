@@ -71,6 +71,16 @@ TEST(Text, Outputs) {
          u"\t\t<span style=\"font-size:12px;color:#000000;font-family:仿宋;font-weight:bold;\">看</span>\r\n"
          u"\t</div>\r\n"
          u"</div>"_s},
+        {"each line break of the content, of any form, is carried as <br>",
+         {{u"内容"_s, u"一行\n二行\r\n三行\r\n\n五行\r"_s}, {u"链接"_s, u""_s}},
+         u"<div class=\"most-footer footer-more-trigger\" style=\"z-index:2;top:30px;left:10px;width:75px;height:22px;"
+         u"background:none;background-color:;border:0;padding:0;\">\r\n"
+         u"\t<div style=\"line-height:22px;text-align:left;\">\r\n"
+         u"\t\t\r\n"
+         u"\t\t<span style=\"font-size:12px;color:#000000;font-family:仿宋;font-weight:bold;\">"
+         u"一行<br>二行<br>三行<br><br>五行<br></span>\r\n"
+         u"\t</div>\r\n"
+         u"</div>"_s},
     };
     for (const Case& c : cases) {
         TextFixture f;

@@ -1,0 +1,13 @@
+#pragma once
+// The countdown's property window "倒计时属性置", declared as data.
+
+#include "properties/window_spec.h"
+
+namespace vitrine::countdown {
+
+extern const QString kSavedText;
+extern const QString kRefusedText;
+
+const properties::WindowSpec* windowDeclaration();
+
+}  // namespace vitrine::countdown
