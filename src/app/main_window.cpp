@@ -8,6 +8,7 @@
 #include "components/kinds.h"
 #include "document/component_kind.h"
 #include "generation/pipeline.h"
+#include "generation/preview.h"
 #include "generation/template_source.h"
 #include "properties/module_settings_window.h"
 #include "properties/property_windows.h"
@@ -43,6 +44,9 @@ const QString kGlobalStatus =
 // Shown instead of the pipeline's last text when the preview page could not be written.
 const QString kPreviewFailedStatus =
     u"代码已生成并复制到剪切板，但预览文件 yl.htm 写入失败，预览效果无法打开，请检查程序所在文件夹是否可写..."_s;
+// Shown when the page was written but its sample pictures were not.
+const QString kSamplesFailedStatus =
+    u"代码已生成并复制到剪切板，但预览用的示例图片写入失败，预览中的默认图片将无法显示，请检查程序所在文件夹是否可写..."_s;
 
 // The check box of the carousel's window that says whether its arrows show.
 const QString kArrowsBox = u"选择框1"_s;
@@ -100,7 +104,7 @@ MainWindow::~MainWindow() {
     windows_.reset();
     moduleSettings_.reset();
     templates_.reset();  // stops the fetches still running
-    QFile::remove(folder_->previewPath());
+    folder_->removePreview();
 }
 
 void MainWindow::createControls() {
@@ -502,13 +506,16 @@ void MainWindow::generateCode() {
     const GenerationInput input{doc_.components, doc_.background, settings(), templates_->templates(),
                                 random_,         &emitterFor,     textKind().emitter};
     const GenerationResult result = generate(input);
-    bool previewWritten = true;
+    bool previewWritten = true, samplesWritten = true;
     if (!result.refused) {
         QGuiApplication::clipboard()->setText(result.code);
         previewWritten = writePreview(result.preview);
+        // The page shows the editor's sample pictures for default addresses.
+        samplesWritten = !previewWritten || preview::writeSamplePictures(folder_->previewSamplesPath());
     }
     for (const QString& status : result.statuses) showStatus(status);
     if (!previewWritten) showStatus(kPreviewFailedStatus);
+    if (!samplesWritten) showStatus(kSamplesFailedStatus);
     clearSelection();
 }
 

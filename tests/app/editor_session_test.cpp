@@ -5,6 +5,7 @@
 #include "document/component_kind.h"
 #include "editor_fixture.h"
 #include "properties/property_windows.h"
+#include "support/preview_page.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -121,14 +122,16 @@ void EditorSessionTest::generateCopiesTheCodeAndWritesThePreview() {
     QCOMPARE(e.window().statusText(), kDone);
     QVERIFY(!e.handlesShown());
 
-    // The preview page holds the code, as GBK bytes.
+    // The preview page carries the code, as GBK bytes, with the sample
+    // pictures beside it.
     const QByteArray page = readAll(e.base() + u"/yl.htm"_s);
     QVERIFY(!page.isEmpty());
     QStringDecoder gbk("GB18030");
-    const QString decoded = gbk.decode(page);
+    gbk.decode(page);
     QVERIFY(!gbk.hasError());
-    QVERIFY(decoded.contains(code));
+    QCOMPARE(QStringDecoder("GB18030").decode(testsupport::splitPreview(page).code), code);
     QVERIFY(!page.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(QFile::exists(e.base() + u"/yl_samples/picture.svg"_s));
 
     // A second generation gives the same code.
     pressButton(e, u"超级按钮_生成");
@@ -237,8 +240,10 @@ void EditorSessionTest::endOfTheWindowDeletesThePreview() {
     Editor e;
     pressButton(e, u"超级按钮_生成");
     QVERIFY(QFile::exists(e.base() + u"/yl.htm"_s));
+    QVERIFY(QDir(e.base() + u"/yl_samples"_s).exists());
     e.destroy();
     QVERIFY(!QFile::exists(e.base() + u"/yl.htm"_s));
+    QVERIFY(!QDir(e.base() + u"/yl_samples"_s).exists());
     // Without "×" the settings folder stays for the next run.
     QVERIFY(QDir(e.base() + u"/bj"_s).exists());
 }
