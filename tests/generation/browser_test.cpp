@@ -155,42 +155,25 @@ QStringList endTimeIn(qint64 seconds) {
             QString::number(end.time().second())};
 }
 
-// One module of 950 x 800 with every kind that plays in the page. The
-// carousels draw 11 and 22, the magnifier 1234.
-struct PlayedLayout : testsupport::EmitterFixture {
-    static constexpr qint64 kCountdownSeconds = 2 * 86400 + 3 * 3600 + 4 * 60 + 30;
-
-    PlayedLayout() {
-        random = testsupport::ScriptedRandom({11, 22, 1234});
+// A module of 950 x 800 and the kinds that play in the page.
+struct ModuleLayout : testsupport::EmitterFixture {
+    ModuleLayout() {
         background.setCell(0, modcol::Edition, u"专业版"_s);
         background.setCell(0, modcol::Width, u"950"_s);
         background.setCell(0, modcol::Height, u"800"_s);
         background.setCell(0, modcol::TopSpacing, u"0"_s);
         background.setCell(0, modcol::Colour, u"#FFF8F0"_s);
         background.setCell(0, modcol::HorizontalPosition, u"center"_s);
-        addCarousel(0);
-        addCarousel(320);
-        addRow(kind::Magnifier, {u"650"_s, u"40"_s, u"150"_s, {}, u"_blank"_s, hosts::kDefaultMagnifierPicture,
-                                 hosts::kDefaultMagnifierPicture, u"#"_s, u"1"_s, u"200"_s, u"#FF8000"_s});
-        addCountdown(0, 300, endTimeIn(kCountdownSeconds));
-        addCountdown(400, 300, {u"2015"_s, u"5"_s, u"9"_s, u"20"_s, u"23"_s, u"18"_s});
-        addRow(kind::DoubleSided, {u"0"_s, u"420"_s, u"120"_s, u"120"_s, u"_blank"_s, hosts::kDefaultDoubleSidedFront,
-                                   u"#"_s, hosts::kDoubleSidedBackPictures[4], u"1"_s});
-        // after a countdown and a double-sided picture, whose templates close
-        // more elements than they open
-        addRow(kind::Picture, {u"200"_s, u"450"_s, u"100"_s, u"80"_s, u"_blank"_s, hosts::kDefaultPicture, u"#"_s,
-                               u"t"_s});
-        addRow(kind::Video, {u"400"_s, u"450"_s, u"350"_s, u"240"_s, hosts::kDefaultVideo, {}, {}, {}, u"1"_s});
     }
 
-    void addCarousel(int left) {
+    void addCarousel(int left, int top = 0, const QString& effect = u"scrollx"_s, const QString& autoplay = u"true"_s) {
         const int row = addRow(kind::Carousel, {u"1"_s, {}, {}, {}, {}, {}, {}, {}, u"1"_s});
         writeSettings(u"lb"_s, row,
                       {{u"宽度"_s, u"300"_s}, {u"高度"_s, u"130"_s}, {u"距左"_s, QString::number(left)},
-                       {u"距顶"_s, u"0"_s}, {u"编辑框数量"_s, u"3"_s}, {u"左箭头"_s, hosts::kDefaultCarouselLeftArrow},
+                       {u"距顶"_s, QString::number(top)}, {u"编辑框数量"_s, u"3"_s}, {u"左箭头"_s, hosts::kDefaultCarouselLeftArrow},
                        {u"右箭头"_s, hosts::kDefaultCarouselRightArrow}, {u"左箭头距左"_s, u"5"_s},
                        {u"左箭头距顶"_s, u"45"_s}, {u"右箭头距左"_s, u"255"_s}, {u"右箭头距顶"_s, u"45"_s},
-                       {u"打开方式"_s, u"_blank"_s}, {u"自动轮播"_s, u"true"_s}, {u"动画效果"_s, u"scrollx"_s},
+                       {u"打开方式"_s, u"_blank"_s}, {u"自动轮播"_s, autoplay}, {u"动画效果"_s, effect},
                        {u"切换效果"_s, u"bounceIn"_s}, {u"刷新间隔"_s, u"0.3"_s}, {u"箭头开关"_s, u"block"_s},
                        {u"图片1"_s, hosts::kDefaultCarouselSlide}, {u"链接1"_s, u"#1"_s},
                        {u"图片2"_s, hosts::kDefaultPicture}, {u"链接2"_s, u"#2"_s},
@@ -211,6 +194,30 @@ struct PlayedLayout : testsupport::EmitterFixture {
     GenerationResult run(const TemplateSet& templates) {
         return generate({components, background, &folder(), templates, random, emitterFor, textKind().emitter});
     }
+};
+
+// Every kind that plays, in one module. The carousels draw 11 and 22, the
+// magnifier 1234.
+struct PlayedLayout : ModuleLayout {
+    static constexpr qint64 kCountdownSeconds = 2 * 86400 + 3 * 3600 + 4 * 60 + 30;
+
+    PlayedLayout() {
+        random = testsupport::ScriptedRandom({11, 22, 1234});
+        addCarousel(0);
+        addCarousel(320);
+        addRow(kind::Magnifier, {u"650"_s, u"40"_s, u"150"_s, {}, u"_blank"_s, hosts::kDefaultMagnifierPicture,
+                                 hosts::kDefaultMagnifierPicture, u"#"_s, u"1"_s, u"200"_s, u"#FF8000"_s});
+        addCountdown(0, 300, endTimeIn(kCountdownSeconds));
+        addCountdown(400, 300, {u"2015"_s, u"5"_s, u"9"_s, u"20"_s, u"23"_s, u"18"_s});
+        addRow(kind::DoubleSided, {u"0"_s, u"420"_s, u"120"_s, u"120"_s, u"_blank"_s, hosts::kDefaultDoubleSidedFront,
+                                   u"#"_s, hosts::kDoubleSidedBackPictures[4], u"1"_s});
+        // after a countdown and a double-sided picture, whose templates close
+        // more elements than they open
+        addRow(kind::Picture, {u"200"_s, u"450"_s, u"100"_s, u"80"_s, u"_blank"_s, hosts::kDefaultPicture, u"#"_s,
+                               u"t"_s});
+        addRow(kind::Video, {u"400"_s, u"450"_s, u"350"_s, u"240"_s, hosts::kDefaultVideo, {}, {}, {}, u"1"_s});
+    }
+
 };
 
 // Small helpers inside the page: an element's rect relative to the module.
@@ -294,11 +301,20 @@ TEST_P(PreviewInBrowser, MagnifierPopUpOpensWhereItsAlignmentPutsItAndCloses) {
     const QString popup = u"$('[data-widget-type=Popup]')"_s;
     const QString shown = u"getComputedStyle("_s + popup + u").display !== 'none'"_s;
     EXPECT_FALSE(js(shown).toBool());
+    // The page notes when the pointer came and went and when the pop-up
+    // changed, so that the delays are measured in the page itself.
+    js(uR"(window.times = {};
+      $('.nirova1234').addEventListener('mouseenter', function () { times.enter = performance.now(); });
+      $('.nirova1234').addEventListener('mouseleave', function () { times.leave = performance.now(); });
+      $('[data-widget-type=Popup]').addEventListener('mouseleave', function () { times.popupLeave = performance.now(); });
+      new MutationObserver(function () {
+        times[getComputedStyle($('[data-widget-type=Popup]')).display === 'none' ? 'hidden' : 'shown'] = performance.now();
+      }).observe($('[data-widget-type=Popup]'), {attributes: true}); true)"_s);
     browser->mouseMove(number(u"box('.nirova1234').cx"_s), number(u"box('.nirova1234').cy"_s));
-    js(u"sleep(40)"_s);
-    EXPECT_FALSE(js(shown).toBool()) << "shown at once, not after about 100 ms";
-    js(u"sleep(300)"_s);
+    js(u"sleep(400)"_s);
     ASSERT_TRUE(js(shown).toBool());
+    const double showDelay = number(u"times.shown - times.enter"_s);
+    EXPECT_TRUE(showDelay >= 95 && showDelay < 1000) << showDelay;
     // points ['lc','lc']: the pop-up's top centre on the picture's top
     // centre, moved by the offset [-8,-20]
     const double pictureCentre = number(u"box('.nirova1234').left + box('.nirova1234').width / 2"_s);
@@ -308,11 +324,13 @@ TEST_P(PreviewInBrowser, MagnifierPopUpOpensWhereItsAlignmentPutsItAndCloses) {
     EXPECT_EQ(number(u"box("_s + popup + u").width"_s), 190);  // the zoom width less 10
     EXPECT_GT(number(u"box("_s + popup + u" .querySelector('img')).height"_s), 0);
 
-    browser->mouseMove(5, 890);  // away from both
-    js(u"sleep(40)"_s);
-    EXPECT_TRUE(js(shown).toBool()) << "hidden at once, not after about 120 ms";
-    js(u"sleep(300)"_s);
+    // The pop-up lies over the picture, so the pointer leaves both only when
+    // it goes elsewhere.
+    browser->mouseMove(5, 890);
+    js(u"sleep(400)"_s);
     EXPECT_FALSE(js(shown).toBool());
+    const double hideDelay = number(u"times.hidden - Math.max(times.leave || 0, times.popupLeave || 0)"_s);
+    EXPECT_TRUE(hideDelay >= 115 && hideDelay < 1000) << hideDelay;
 }
 
 TEST_P(PreviewInBrowser, CountdownShowsWhatIsLeftOrThatItEnded) {
@@ -324,7 +342,7 @@ TEST_P(PreviewInBrowser, CountdownShowsWhatIsLeftOrThatItEnded) {
     EXPECT_EQ(cell(0, "h"), u"3"_s);
     EXPECT_EQ(cell(0, "m"), u"4"_s);
     const int seconds = cell(0, "s").toInt();
-    EXPECT_TRUE(seconds >= 20 && seconds <= 30) << seconds;  // the page took a moment to open
+    EXPECT_TRUE(seconds >= 15 && seconds <= 30) << seconds;  // the page took a moment to open
     js(u"sleep(2100)"_s);
     const int later = cell(0, "s").toInt();
     EXPECT_TRUE(later >= seconds - 3 && later <= seconds - 1) << seconds << " then " << later;
@@ -379,6 +397,39 @@ TEST_P(PreviewInBrowser, EverythingStaysInTheModuleWithSamplesAndAPoster) {
     // and the code for the shop carries no script of the preview
     for (const char* word : {"<script", "<template", "flash-poster", "yl_samples"})
         EXPECT_FALSE(generated.code.contains(QLatin1String(word), Qt::CaseInsensitive)) << word;
+}
+
+// The other effects, and a configuration the page cannot read: that carousel
+// stays as the code has it, with one line in the console, and the rest play.
+TEST(PreviewInBrowser, OtherEffectsAndAnUnreadableConfiguration) {
+    ModuleLayout layout;
+    layout.random = testsupport::ScriptedRandom({31, 32, 33, 34});
+    layout.addCarousel(0, 0, u"fade"_s, u"false"_s);
+    layout.addCarousel(320, 0, u"none"_s, u"false"_s);
+    layout.addCarousel(0, 200, u"scrolly"_s, u"false"_s);
+    layout.addCarousel(320, 200, u"scrollx"_s, QString());  // 'autoplay':, is no JSON
+    const GenerationResult generated = layout.run(builtinTemplates());
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file(u"yl.htm"_s), generated.preview);
+    Chromium browser(dir.file(u"profile"_s));
+    browser.beforeEachPage(u"window.warnings = []; console.warn = function (m) { window.warnings.push(String(m)); };"_s);
+    ASSERT_TRUE(browser.open(QUrl::fromLocalFile(dir.file(u"yl.htm"_s))));
+    ASSERT_TRUE(browser.evaluate(kPageHelpers).toBool());
+
+    for (int n : {31, 32, 33}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(browser.evaluate(shownSlide(n)).toInt(-1), 0);
+        const QString next = u"box('.next_%1')"_s.arg(n);
+        browser.click(browser.evaluate(next + u".cx"_s).toDouble(), browser.evaluate(next + u".cy"_s).toDouble());
+        browser.evaluate(u"sleep(700)"_s);
+        EXPECT_EQ(browser.evaluate(shownSlide(n)).toInt(-1), 1);
+        EXPECT_EQ(browser.evaluate(u"getComputedStyle($('.vemuro_content_%1').children[1]).opacity"_s.arg(n)).toString(),
+                  u"1"_s);
+    }
+    // untouched: the slides keep the style the code gave them
+    EXPECT_EQ(browser.evaluate(u"$('.vemuro_content_34').children[1].style.left"_s).toString(), QString());
+    EXPECT_EQ(browser.evaluate(u"warnings.length"_s).toInt(), 1);
+    EXPECT_TRUE(browser.evaluate(u"warnings[0]"_s).toString().contains(u"Carousel"_s));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ Chromium::Chromium(const QString& profileDir, int width, int height) {
         target = call(u"Target.createTarget"_s, {{u"url"_s, u"about:blank"_s}}, false)[u"targetId"_s].toString();
     session_ = call(u"Target.attachToTarget"_s, {{u"targetId"_s, target}, {u"flatten"_s, true}}, false)[u"sessionId"_s]
                    .toString();
+    if (!session_.isEmpty()) call(u"Page.enable"_s, {});
 }
 
 Chromium::~Chromium() {
@@ -118,6 +119,10 @@ QJsonObject Chromium::call(const QString& method, const QJsonObject& params, boo
         }
         pending_.append(chunk, n);
     }
+}
+
+void Chromium::beforeEachPage(const QString& script) {
+    call(u"Page.addScriptToEvaluateOnNewDocument"_s, {{u"source"_s, script}});
 }
 
 bool Chromium::open(const QUrl& url) {

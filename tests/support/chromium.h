@@ -21,6 +21,8 @@ public:
 
     bool started() const { return session_.size() > 0; }
 
+    // Runs `script` in every page opened later, before the page's own scripts.
+    void beforeEachPage(const QString& script);
     // Loads `url` and waits until the page and its scripts have run.
     bool open(const QUrl& url);
     // The value of `expression` (a promise is waited for); a test failure and
