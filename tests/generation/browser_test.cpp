@@ -28,12 +28,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Reports, relative to the shop's module box: the picture's rect, the
-// background box's rect and the module's height, as "key=value;".
+// background box's rect (the box of the module's colour) and the module's
+// height, as "key=value;".
 const char* kProbe =
     "<script>(function(){"
     "var m=document.getElementById('module').getBoundingClientRect();"
     "var img=document.querySelector('#module img').getBoundingClientRect();"
-    "var bg=document.querySelector('#module > div > div').getBoundingClientRect();"
+    "var bg=document.querySelector('#module [style*=\"background-color:#FFEEDD\"]').getBoundingClientRect();"
     "var out='imgLeft='+(img.left-m.left)+';imgTop='+(img.top-m.top)+';imgWidth='+img.width+';imgHeight='+img.height+"
     "';bgLeft='+(bg.left-m.left)+';bgWidth='+bg.width+';bgTop='+(bg.top-m.top)+';moduleHeight='+m.height+"
     "';position='+getComputedStyle(document.querySelector('#module img').parentNode.parentNode).position+';';"
@@ -79,6 +80,9 @@ TEST(Browser, ComponentsLandWhereTheCanvasPutsThem) {
         {"a 950 module", u"专业版"_s, u"950"_s, u"0"_s},
         {"a full-screen module centred on the canvas", u"专业版"_s, u"1920"_s, u"-485"_s},
         {"a Tmall module", u"天猫版"_s, u"950"_s, u"0"_s},
+        // the wrap's offset brings the code back from the basic shop's column
+        {"a basic module", u"基础版"_s, u"950"_s, u"0"_s},
+        {"a full-screen basic module", u"基础版"_s, u"1920"_s, u"-485"_s},
     };
     for (const Case& c : cases) {
         ComponentLayer components;
