@@ -21,17 +21,12 @@
   if (!carrier || carrier.tagName !== 'TEMPLATE') return;
 
   // ---- the code as the shop passes it: a fragment of its own ----
-  // Closing tags that the code never opened close nothing of the page.
-  var parser = document.createElement('div');
+  // Closing tags that the code never opened close nothing of the page. It is
+  // parsed in a document of its own, where nothing loads, so that the
+  // pictures and the movie below are replaced before the page fetches them.
+  var parser = document.implementation.createHTMLDocument('').createElement('div');
   parser.innerHTML = carrier.content.textContent;
-  var roots = [];
-  while (parser.firstChild) {
-    var node = parser.firstChild;
-    carrier.parentNode.insertBefore(node, carrier);
-    if (node.nodeType === 1) roots.push(node);
-  }
-  carrier.parentNode.removeChild(carrier);
-  script.parentNode.removeChild(script);
+  var roots = Array.prototype.slice.call(parser.children);
 
   // Every element of the module matching `selector`, roots included.
   function all(selector) {
@@ -88,8 +83,8 @@
     if (type.indexOf('flash') < 0 && !/\.swf(\?|#|$)/i.test(source)) return;
     var poster = document.createElement('div');
     poster.className = 'vitrine-flash-poster';
-    var width = parseInt(movie.getAttribute('width'), 10) || movie.offsetWidth || 320;
-    var height = parseInt(movie.getAttribute('height'), 10) || movie.offsetHeight || 240;
+    var width = parseInt(movie.getAttribute('width'), 10) || 320;
+    var height = parseInt(movie.getAttribute('height'), 10) || 240;
     poster.setAttribute('style', 'width:' + width + 'px;height:' + height + 'px;box-sizing:border-box;' +
       'display:flex;flex-direction:column;align-items:center;justify-content:center;padding:10px;' +
       'background:#23272e;color:#e8e8e8;font-size:13px;line-height:1.6;text-align:center;overflow:hidden;');
@@ -105,6 +100,11 @@
     poster.appendChild(text);
     movie.parentNode.replaceChild(poster, movie);
   });
+
+  // ---- into the page, in the place of the carrier and this script ----
+  while (parser.firstChild) carrier.parentNode.insertBefore(parser.firstChild, carrier);
+  carrier.parentNode.removeChild(carrier);
+  script.parentNode.removeChild(script);
 
   // ---- widget configurations, read as the shop page reads them ----
   function readConfig(element) {
