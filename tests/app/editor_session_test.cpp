@@ -194,6 +194,15 @@ void EditorSessionTest::previewThatCannotBeWrittenIsReported() {
     QVERIFY(QGuiApplication::clipboard()->text().endsWith(u"</div></div></div>"_s));
     QVERIFY(e.window().statusText() != kDone);
     QVERIFY(e.window().statusText().contains(u"yl.htm"_s));
+
+    // The page is written but its sample pictures are not: said as well.
+    QVERIFY(QDir(e.base() + u"/yl.htm"_s).removeRecursively());
+    QFile blocker(e.base() + u"/yl_samples"_s);  // a file where the folder should go
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    pressButton(e, u"超级按钮_生成");
+    QVERIFY(QFile::exists(e.base() + u"/yl.htm"_s));
+    QVERIFY(e.window().statusText().contains(u"示例图片"_s));
 }
 
 void EditorSessionTest::previewButtonOpensThePage() {
