@@ -7,8 +7,8 @@
 // after the module's code, which it carries as escaped text in a template
 // element, and calls it with the script element and the options; so the file
 // is one function expression, and it must never hold the text that ends a
-// script element (the core's tests look for it). It touches only the elements of
-// the module: it defines no global name and adds no style sheet. A widget
+// script element (the core's tests look for it). It touches only the elements
+// of the module: it defines no global name and adds no style sheet. A widget
 // whose configuration cannot be read is left as it is, with one console line.
 //
 // options.samples: { address: file } of the editor's default pictures;
@@ -322,10 +322,12 @@
   }
 
   function popup(root, config) {
-    var trigger = config.trigger && first(config.trigger, root.parentNode);
+    // Looked for beside the pop-up first, then anywhere in the module.
+    var near = roots.indexOf(root) < 0 ? root.parentNode : null;
+    var trigger = config.trigger && first(config.trigger, near);
     if (!trigger) throw new Error('no element of trigger');
     var align = config.align || {};
-    var node = (align.node && first(align.node, root.parentNode)) || trigger;
+    var node = (align.node && first(align.node, near)) || trigger;
     var points = align.points || ['cc', 'cc'];
     var offset = align.offset || [0, 0];
     var showTimer = 0, hideTimer = 0;
