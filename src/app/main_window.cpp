@@ -9,6 +9,7 @@
 #include "components/kinds.h"
 #include "document/component_kind.h"
 #include "generation/pipeline.h"
+#include "generation/preview.h"
 #include "generation/template_source.h"
 #include "properties/module_settings_window.h"
 #include "properties/property_windows.h"
@@ -50,6 +51,9 @@ const QString kDoneWithFindingsStatus = u"代码已生成并复制到剪切板�
 const QString kCheckedStatus = u"检查完成，有 %1 条提示，点击提示可选中对应组件..."_s;
 const QString kCheckedCleanStatus = u"检查完成，没有发现问题..."_s;
 
+// Shown when the page was written but its sample pictures were not.
+const QString kSamplesFailedStatus =
+    u"代码已生成并复制到剪切板，但预览用的示例图片写入失败，预览中的默认图片将无法显示，请检查程序所在文件夹是否可写..."_s;
 
 // The check box of the carousel's window that says whether its arrows show.
 const QString kArrowsBox = u"选择框1"_s;
@@ -107,7 +111,7 @@ MainWindow::~MainWindow() {
     windows_.reset();
     moduleSettings_.reset();
     templates_.reset();  // stops the fetches still running
-    QFile::remove(folder_->previewPath());
+    folder_->removePreview();
 }
 
 void MainWindow::createControls() {
@@ -574,10 +578,12 @@ void MainWindow::generateCode() {
     const GenerationInput input{doc_.components, doc_.background, settings(), templates_->templates(),
                                 random_,         &emitterFor,     textKind().emitter};
     const GenerationResult result = generate(input);
-    bool previewWritten = true;
+    bool previewWritten = true, samplesWritten = true;
     if (!result.refused) {
         QGuiApplication::clipboard()->setText(result.code);
         previewWritten = writePreview(result.preview);
+        // The page shows the editor's sample pictures for default addresses.
+        samplesWritten = !previewWritten || preview::writeSamplePictures(folder_->previewSamplesPath());
     }
     for (const QString& status : result.statuses) showStatus(status);
     if (!result.refused) {
@@ -586,6 +592,7 @@ void MainWindow::generateCode() {
         if (!findings.empty()) showStatus(kDoneWithFindingsStatus.arg(findings.size()));
     }
     if (!previewWritten) showStatus(kPreviewFailedStatus);
+    if (!samplesWritten) showStatus(kSamplesFailedStatus);
     clearSelection();
 }
 

@@ -1,5 +1,7 @@
 #include "document/settings_file.h"
 
+#include "generation/preview.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -230,6 +232,12 @@ SettingsFolder::~SettingsFolder() = default;
 
 QString SettingsFolder::path() const { return base_ + u"/bj"_s; }
 QString SettingsFolder::previewPath() const { return base_ + u"/yl.htm"_s; }
+QString SettingsFolder::previewSamplesPath() const { return base_ + u'/' + preview::kSampleFolder; }
+
+void SettingsFolder::removePreview() const {
+    QFile::remove(previewPath());
+    QDir(previewSamplesPath()).removeRecursively();
+}
 
 QString SettingsFolder::filePath(QStringView prefix, int number) const {
     return path() + u'/' + prefix.toString() + QString::number(number) + u".ini"_s;

@@ -85,6 +85,10 @@ public:
     const QString& baseDir() const { return base_; }
     QString path() const;
     QString previewPath() const;
+    // The folder of sample pictures beside the preview page.
+    QString previewSamplesPath() const;
+    // Deletes the preview page and its sample pictures.
+    void removePreview() const;
     QString filePath(QStringView prefix, int number) const;
     ComponentSettingsFile file(QStringView prefix, int number) const;
 

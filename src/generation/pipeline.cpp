@@ -2,6 +2,7 @@
 
 #include "document/component_kind.h"
 #include "generation/gbk.h"
+#include "generation/preview.h"
 #include "generation/text_rules.h"
 
 #include <algorithm>
@@ -114,7 +115,11 @@ GenerationResult generate(const GenerationInput& in) {
         if (edition == kBasic) code = wrapFullScreen(in.templates.fullScreen, bg, code);
 
         out.statuses << kStatusDone;
-        std::string page = Replace(toGbk(preview), "735206914", code, 1);
+        // The basic edition's wrap moves the code out of the shop's column by
+        // the column's offset; the preview lays it into such a column.
+        preview::Placement placement;
+        if (edition == kBasic) placement.columnOffset = textToInteger(bg.getCell(ModuleSettingsRow, modcol::Width)) <= 950 ? 200 : 574;
+        std::string page = preview::fillPage(toGbk(preview), code, placement);
         out.preview = QByteArray(page.data(), static_cast<qsizetype>(page.size()));
         out.code = fromGbk(code);
         out.codeGbk = std::move(code);

@@ -6,6 +6,7 @@
 #include "editor_fixture.h"
 #include "properties/module_settings_window.h"
 #include "properties/property_windows.h"
+#include "support/preview_page.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -123,14 +124,16 @@ void EditorSessionTest::generateCopiesTheCodeAndWritesThePreview() {
     QCOMPARE(e.window().statusText(), u"代码已生成并复制到剪切板，有 2 条提示，请查看左侧 检查 结果..."_s);
     QVERIFY(!e.handlesShown());
 
-    // The preview page holds the code, as GBK bytes.
+    // The preview page carries the code, as GBK bytes, with the sample
+    // pictures beside it.
     const QByteArray page = readAll(e.base() + u"/yl.htm"_s);
     QVERIFY(!page.isEmpty());
     QStringDecoder gbk("GB18030");
-    const QString decoded = gbk.decode(page);
+    gbk.decode(page);
     QVERIFY(!gbk.hasError());
-    QVERIFY(decoded.contains(code));
+    QCOMPARE(QStringDecoder("GB18030").decode(testsupport::splitPreview(page).code), code);
     QVERIFY(!page.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(QFile::exists(e.base() + u"/yl_samples/picture.svg"_s));
 
     // A second generation gives the same code.
     pressButton(e, u"超级按钮_生成");
@@ -195,6 +198,15 @@ void EditorSessionTest::previewThatCannotBeWrittenIsReported() {
     QVERIFY(QGuiApplication::clipboard()->text().endsWith(u"</div></div></div>"_s));
     QVERIFY(e.window().statusText() != kDone);
     QVERIFY(e.window().statusText().contains(u"yl.htm"_s));
+
+    // The page is written but its sample pictures are not: said as well.
+    QVERIFY(QDir(e.base() + u"/yl.htm"_s).removeRecursively());
+    QFile blocker(e.base() + u"/yl_samples"_s);  // a file where the folder should go
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    pressButton(e, u"超级按钮_生成");
+    QVERIFY(QFile::exists(e.base() + u"/yl.htm"_s));
+    QVERIFY(e.window().statusText().contains(u"示例图片"_s));
 }
 
 void EditorSessionTest::previewButtonOpensThePage() {
@@ -241,8 +253,10 @@ void EditorSessionTest::endOfTheWindowDeletesThePreview() {
     Editor e;
     pressButton(e, u"超级按钮_生成");
     QVERIFY(QFile::exists(e.base() + u"/yl.htm"_s));
+    QVERIFY(QDir(e.base() + u"/yl_samples"_s).exists());
     e.destroy();
     QVERIFY(!QFile::exists(e.base() + u"/yl.htm"_s));
+    QVERIFY(!QDir(e.base() + u"/yl_samples"_s).exists());
     // Without "×" the settings folder stays for the next run.
     QVERIFY(QDir(e.base() + u"/bj"_s).exists());
 }

@@ -3,6 +3,7 @@
 #include "document/component_kind.h"
 #include "generation/gbk.h"
 #include "generation/pipeline.h"
+#include "support/preview_page.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,20 @@ TEST(Pipeline, BasicEditionWrapsTheCode) {
     f.setModule(u"基础版"_s, u"950"_s, u"500"_s, u"30"_s);
     GenerationResult r = f.run();
     EXPECT_EQ(r.code, u"<W 530 500 -200 30><M 500 0></div></div></div></W>"_s);
-    EXPECT_EQ(r.preview, QByteArray("<J><W 530 500 -200 30><M 500 0></div></div></div></W></J>"));
+    // The preview lays the code into the column that the wrap's offset is
+    // written for.
+    const auto page = testsupport::splitPreview(r.preview);
+    EXPECT_EQ(page.code, QByteArray("<W 530 500 -200 30><M 500 0></div></div></div></W>"));
+    EXPECT_TRUE(page.before.startsWith("<J><div style=\"width:750px;margin:0 0 0 200px;"));
+    EXPECT_EQ(page.after, QByteArray("</div></J>"));
 
     f.setModule(u"基础版"_s, u"951"_s, u"500"_s, u"30"_s);
-    EXPECT_TRUE(f.run().code.startsWith(u"<W 530 500 -574 30>"_s));
+    r = f.run();
+    EXPECT_TRUE(r.code.startsWith(u"<W 530 500 -574 30>"_s));
+    EXPECT_TRUE(testsupport::splitPreview(r.preview).before.startsWith("<J><div style=\"width:750px;margin:0 0 0 574px;"));
+
+    f.setModule(u"专业版"_s, u"951"_s, u"500"_s, u"30"_s);  // no column for the other editions
+    EXPECT_EQ(testsupport::splitPreview(f.run().preview).before, QByteArray("<J>"));
 }
 
 TEST(Pipeline, RefusesWithoutHorizontalPosition) {
@@ -142,7 +153,8 @@ TEST(Pipeline, ComponentsInRowOrderThenTextsThenClosing) {
     const GenerationResult r = f.run([](EmitContext& ctx) { ctx.append("[T" + std::to_string(ctx.row()) + "]"); });
     EXPECT_FALSE(r.refused);
     EXPECT_EQ(r.code, u"<M>"_s + pictureBlock(10, 20) + pictureBlock(77, 20) + u"[T1][T2]</div></div></div>"_s);
-    EXPECT_EQ(r.preview, QByteArray::fromStdString(toGbk(u"<J>"_s + r.code + u"</J>"_s)));
+    const auto page = testsupport::splitPreview(r.preview);
+    EXPECT_EQ(page.before + page.code + page.after, QByteArray::fromStdString(toGbk(u"<J>"_s + r.code + u"</J>"_s)));
     EXPECT_EQ(r.statuses, QStringList({kStatusModule, kStatusComponents, kUnsavedSkipText, kStatusDone}));
     EXPECT_EQ(r.emitterState, kEmitterStarted);
 }
@@ -191,7 +203,7 @@ TEST(Pipeline, SavedPictureInsideBuiltinModule) {
     ASSERT_TRUE(r.code.contains(block));
     EXPECT_TRUE(r.code.endsWith(block + u"</div></div></div>"_s));
     EXPECT_EQ(r.codeGbk, toGbk(r.code));
-    EXPECT_TRUE(r.preview.contains(QByteArray::fromStdString(r.codeGbk)));
+    EXPECT_EQ(testsupport::splitPreview(r.preview).code, QByteArray::fromStdString(r.codeGbk));
 }
 
 TEST(Pipeline, CharactersOutsideGbkReachThePageAsReferences) {

@@ -3,6 +3,7 @@
 #include "document/component_kind.h"
 #include "generation/pipeline.h"
 #include "support/emitter_fixture.h"
+#include "support/preview_page.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,8 @@ TEST(WholeLayout, EveryKindInRowOrderThenTheTextThenTheClosing) {
 
     ASSERT_FALSE(r.refused);
     EXPECT_EQ(r.code, expected);
-    EXPECT_EQ(r.preview, QByteArray::fromStdString(r.codeGbk).prepend("<J>").append("</J>"));
+    const auto page = testsupport::splitPreview(r.preview);
+    EXPECT_EQ(page.before + page.code + page.after, QByteArray::fromStdString(r.codeGbk).prepend("<J>").append("</J>"));
     EXPECT_EQ(r.statuses, QStringList({kStatusModule, kStatusComponents, kStatusDone}));
     EXPECT_EQ(r.emitterState, kEmitterStarted);
     EXPECT_EQ(f.random.ranges, (std::vector<std::pair<int, int>>{{1, 100}, {718, 9999}}));
