@@ -532,7 +532,17 @@ void MainWindow::endDrag() {
         afterTextStep(text);
 }
 
+void MainWindow::makeRoomForPropertyWindow() {
+    // "背景设置" opens where the property windows do: it steps aside,
+    // keeping what it shows, as closing it would.
+    if (moduleSettings_->isVisible()) {
+        moduleSettings_->storeQuietly();
+        moduleSettings_->hide();
+    }
+}
+
 void MainWindow::afterItemStep(CanvasItem* item) {
+    makeRoomForPropertyWindow();
     doc_.selection.canvasItemFlag = 1;
     const int n = tagNumber(item);
     const QString kind = doc_.components.getCell(n, col::Kind);
@@ -547,6 +557,7 @@ void MainWindow::afterItemStep(CanvasItem* item) {
 }
 
 void MainWindow::afterTextStep(TextItem* item) {
+    makeRoomForPropertyWindow();
     doc_.selection.canvasItemFlag = 0;
     windows_->open(textKind().kind);
     frame_->showAround(item);

@@ -123,6 +123,7 @@ private:
     bool releaseOn(QObject* watched, QMouseEvent* event);
     // Ends the drag in progress and runs the after-step of what was dragged.
     void endDrag();
+    void makeRoomForPropertyWindow();
     void afterItemStep(CanvasItem* item);
     void afterTextStep(TextItem* item);
     void companionsFollow(CanvasItem* item);

@@ -121,6 +121,10 @@ private slots:
         QVERIFY(first->pos() != second->pos());
         e.click(centreOf(second));
         QCOMPARE(e.window().selectedItem(), second);
+        // "背景设置" steps aside for the property window that opens where it stood, keeping its values.
+        QVERIFY(!e.window().moduleSettings().isVisible());
+        QVERIFY(e.window().propertyWindows().window(u"图片"_s)->isVisible());
+        QCOMPARE(e.window().document().background.getCell(0, 1), u"950"_s);
     }
 
     void previewBeforeAnyGenerationGeneratesFirst() {
