@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <memory>
 
@@ -57,5 +58,15 @@ private:
 
 // The centre of a control in main-window pixels.
 QPoint centreOf(const QWidget* w);
+
+// Takes the addresses the editor asks the desktop to open, in place of the
+// browser (QDesktopServices::setUrlHandler).
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 }  // namespace testsupport

@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 using namespace vitrine;
 using testsupport::centreOf;
 using testsupport::Editor;
+using testsupport::UrlCatcher;
 
 namespace {
 const QString kDone = u"代码生成完毕，并已复制到剪切板..."_s;
@@ -51,13 +52,6 @@ void pressButton(Editor& e, const char16_t* name) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 }  // namespace
 
 class EditorSessionTest : public QObject {

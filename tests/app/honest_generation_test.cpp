@@ -21,6 +21,7 @@ using namespace Qt::StringLiterals;
 using namespace vitrine;
 using testsupport::centreOf;
 using testsupport::Editor;
+using testsupport::UrlCatcher;
 
 namespace {
 
@@ -35,13 +36,6 @@ void savePicture(Editor& e, int n, QPoint at, const QString& address) {
     for (int c = 0; c < values.size(); ++c) e.window().document().components.setCell(n, c + 1, values[c]);
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 }  // namespace
 
