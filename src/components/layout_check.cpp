@@ -9,6 +9,7 @@
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -112,14 +113,26 @@ private:
 
     void checkPlace(const Component& c, const SettingsSnapshot& file) {
         if (areaWidth_ <= 0 || areaHeight_ <= 0) return;
-        auto value = [&](int column, const QString& key) {
-            return textToInteger(c.info.settingsPrefix.isEmpty() ? c.layer.getCell(c.row, column) : file.read(key));
+        auto stored = [&](int column, const QString& key) {
+            return c.info.settingsPrefix.isEmpty() ? c.layer.getCell(c.row, column) : file.read(key);
         };
+        auto value = [&](int column, const QString& key) { return textToInteger(stored(column, key)); };
         const int x = value(col::Left, u"距左"_s), y = value(col::Top, u"距顶"_s);
         // A kind that cannot be resized keeps the size it is added with and stores none.
         const bool fixed = !c.info.showsHandles;
         const int w = fixed ? c.info.width : value(col::Width, u"宽度"_s);
         const int h = fixed ? c.info.height : value(col::Height, u"高度"_s);
+        // The code carries the text as typed, followed by "px": only a plain number makes a length.
+        static const QRegularExpression number(u"^-?\\d+(\\.\\d+)?$"_s);
+        QStringList notNumbers;
+        for (const auto& [column, key] : {std::pair{col::Left, u"距左"_s}, std::pair{col::Top, u"距顶"_s},
+                                          std::pair{col::Width, u"宽度"_s}, std::pair{col::Height, u"高度"_s}}) {
+            const QString text = stored(column, key);
+            if (!(fixed && (column == col::Width || column == col::Height)) && !number.match(text).hasMatch())
+                notNumbers << u"%1「%2」"_s.arg(key, shortened(text));
+        }
+        if (!notNumbers.isEmpty())
+            add(c, u"%1 不是数字，店铺里这个尺寸或位置会失效，请只填数字"_s.arg(notNumbers.join(u"、"_s)));
         const bool outside = x < 0 || y < 0 || static_cast<long long>(x) + w > areaWidth_ ||
                              static_cast<long long>(y) + h > areaHeight_;
         if (outside)

@@ -62,6 +62,17 @@ const Case kCases[] = {
     {"past the right edge", [](Layout& l) { l.picture({}, {}, {900, 10}); }, u"图片"_s, 1, u"超出了模块"_s},
     {"above the top", [](Layout& l) { l.picture({}, {}, {10, -5}); }, u"图片"_s, 1, u"超出了模块"_s},
     {"past the bottom", [](Layout& l) { l.picture({}, {}, {10, 450}); }, u"图片"_s, 1, u"超出了模块"_s},
+    {"letters in a size",
+     [](Layout& l) {
+         l.addRow(u"图片"_s, {u"10"_s, u"10"_s, u"abc"_s, u"100"_s, u"_blank"_s, u"https://img.example/p.jpg"_s, {}, {}, u"1"_s});
+     },
+     u"图片"_s, 1, u"宽度「abc」 不是数字"_s},
+    {"a unit typed into a settings file",
+     [](Layout& l) {
+         const int r = l.search();
+         l.writeSettings(u"ss"_s, r, {{u"距左"_s, u"12px"_s}});
+     },
+     u"搜索"_s, 1, u"距左「12px」 不是数字"_s},
     {"double quote in an attribute", [](Layout& l) { l.picture(u"https://img.example/\"p.jpg"_s); }, u"图片"_s, 1,
      u"双引号"_s},
     {"outside gbk", [](Layout& l) { l.text(u"新品😀"_s); }, u"文字"_s, 1, u"GBK"_s},
