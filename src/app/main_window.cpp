@@ -100,7 +100,7 @@ MainWindow::~MainWindow() {
     windows_.reset();
     moduleSettings_.reset();
     templates_.reset();  // stops the fetches still running
-    QFile::remove(folder_->previewPath());
+    folder_->removePreview();
 }
 
 void MainWindow::createControls() {
@@ -453,6 +453,7 @@ bool MainWindow::pressOn(QObject* watched, QMouseEvent* event) {
             sel.pressTop = item->y();
             showStatus(kSelectedStatus);
             drag_.begin(item, DragMode::Move, globalPoint(event));
+            drag_.holdNear({canvasLeft(), kCanvasTop});
         } else if (right) {
             sel.item = item;
             sel.pressLeft = item->x();
@@ -465,6 +466,7 @@ bool MainWindow::pressOn(QObject* watched, QMouseEvent* event) {
         if (left) {
             sel.text = item;
             drag_.begin(item, DragMode::Move, globalPoint(event));
+            drag_.holdNear({canvasLeft(), kCanvasTop});
         } else if (right) {
             sel.text = item;
             sel.canvasItemFlag = 0;
@@ -474,7 +476,10 @@ bool MainWindow::pressOn(QObject* watched, QMouseEvent* event) {
     }
     if (const std::optional<Edge> edge = frame_->edgeOf(watched)) {
         if (left)
-            if (QWidget* target = selectedItem()) drag_.begin(target, DragMode::Resize, globalPoint(event), *edge);
+            if (QWidget* target = selectedItem()) {
+                drag_.begin(target, DragMode::Resize, globalPoint(event), *edge);
+                drag_.holdNear({canvasLeft(), kCanvasTop});
+            }
         return true;
     }
     return false;
@@ -556,6 +561,7 @@ void MainWindow::generateCode() {
 }
 
 bool MainWindow::writePreview(const QByteArray& bytes) {
+    if (!folder_->previewWritable()) return false;  // a link would be written through
     QSaveFile file(folder_->previewPath());
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {

@@ -62,8 +62,10 @@ private:
 class SettingsFolder {
 public:
     // The folder that holds "bj" and the preview page: the program's own
-    // folder where it is writable, otherwise the user's data folder.
+    // folder where it is writable and holds no link or other thing under
+    // those two names, otherwise the user's data folder.
     static QString locateBase(const QString& programDir);
+    static bool usableBase(const QString& dir);
 
     explicit SettingsFolder(QString baseDir);
     ~SettingsFolder();
@@ -75,12 +77,18 @@ public:
     // same folder gets InUse) and removes the settings files an earlier run
     // left behind, so that no new component takes one over.
     OpenResult open();
-    // Releases the folder and deletes it with everything in it.
+    // Releases the folder and deletes the settings files in it, and the
+    // folder itself when nothing else is left in it.
     void removeAll();
 
     const QString& baseDir() const { return base_; }
     QString path() const;
     QString previewPath() const;
+    // Whether the preview page may be written: no link and nothing but a
+    // file stands under its name.
+    bool previewWritable() const;
+    // Deletes the preview page, unless a link or no file stands there.
+    void removePreview() const;
     QString filePath(QStringView prefix, int number) const;
     ComponentSettingsFile file(QStringView prefix, int number) const;
 
@@ -90,6 +98,8 @@ public:
     void followRemoval(const QStringList& prefixes, int first, int count) const;
 
 private:
+    void removeOwnFiles() const;
+
     QString base_;
     std::unique_ptr<QLockFile> lock_;
 };

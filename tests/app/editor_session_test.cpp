@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QStringDecoder>
 #include <QTest>
 #include <QUrl>
@@ -72,6 +74,7 @@ private slots:
     void minimiseClearsTheSelection();
     void closeButtonRemovesTheSettingsFolder();
     void endOfTheWindowDeletesThePreview();
+    void linksUnderTheEditorsNamesAreNeverFollowed();
 };
 
 void EditorSessionTest::startUp() {
@@ -241,6 +244,46 @@ void EditorSessionTest::endOfTheWindowDeletesThePreview() {
     QVERIFY(!QFile::exists(e.base() + u"/yl.htm"_s));
     // Without "×" the settings folder stays for the next run.
     QVERIFY(QDir(e.base() + u"/bj"_s).exists());
+}
+
+void EditorSessionTest::linksUnderTheEditorsNamesAreNeverFollowed() {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir program, others;
+    // Someone else's folder and page, linked under the editor's names.
+    const QString theirFolder = others.path() + u"/folder"_s;
+    QVERIFY(QDir().mkpath(theirFolder));
+    const QMap<QString, QByteArray> theirs = {{theirFolder + u"/lb2.ini"_s, "their settings"},
+                                              {theirFolder + u"/notes.txt"_s, "their notes"},
+                                              {others.path() + u"/page.htm"_s, "their page"}};
+    for (auto it = theirs.begin(); it != theirs.end(); ++it) {
+        QFile f(it.key());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    QVERIFY(QFile::link(theirFolder, program.path() + u"/bj"_s));
+    QVERIFY(QFile::link(others.path() + u"/page.htm"_s, program.path() + u"/yl.htm"_s));
+
+    // Started as the program starts.
+    const QString base = SettingsFolder::locateBase(program.path());
+    QVERIFY(base != program.path());
+    auto folder = std::make_unique<SettingsFolder>(base);
+    QCOMPARE(folder->open(), SettingsFolder::OpenResult::Ok);
+    {
+        MainWindow w(std::move(folder), true, {QSize(1366, 768), {}});
+        w.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.addComponent(*findKind(kind::Carousel)));
+        w.generateCode();
+        QCOMPARE(w.statusText(), kDone);
+        QVERIFY(QFile::exists(base + u"/yl.htm"_s));
+        QTest::mouseClick(w.findChild<QPushButton*>(u"超级按钮_关闭"_s), Qt::LeftButton);
+        QVERIFY(!QDir(base + u"/bj"_s).exists());
+    }
+    QVERIFY(!QFile::exists(base + u"/yl.htm"_s));
+    for (auto it = theirs.begin(); it != theirs.end(); ++it) QCOMPARE(readAll(it.key()), it.value());
+    QVERIFY(QFileInfo(program.path() + u"/bj"_s).isSymLink());
+    QVERIFY(QFileInfo(program.path() + u"/yl.htm"_s).isSymLink());
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 QTEST_MAIN(EditorSessionTest)
