@@ -3,6 +3,7 @@
 #include "document/item_bounds.h"
 #include "document/layer.h"
 #include "generation/text_rules.h"
+#include "properties/long_text.h"
 #include "properties/picture_fetch.h"
 
 #include <QFont>
@@ -128,6 +129,7 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
 
     connect(form_.get(), &SpecForm::fieldChanged, this, &PropertyWindow::onFieldChanged);
     connect(form_.get(), &SpecForm::rowsChanged, this, &PropertyWindow::fitHeight);
+    connect(form_.get(), &SpecForm::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
     connect(save, &QPushButton::clicked, this, &PropertyWindow::save);
     connect(restore_, &QPushButton::clicked, this, &PropertyWindow::restoreUnsavedEdits);
 }

@@ -75,6 +75,7 @@ private slots:
     void closeButtonRemovesTheSettingsFolder();
     void endOfTheWindowDeletesThePreview();
     void linksUnderTheEditorsNamesAreNeverFollowed();
+    void longPastedValueRoundTrips();
 };
 
 void EditorSessionTest::startUp() {
@@ -284,6 +285,40 @@ void EditorSessionTest::linksUnderTheEditorsNamesAreNeverFollowed() {
     QVERIFY(QFileInfo(program.path() + u"/bj"_s).isSymLink());
     QVERIFY(QFileInfo(program.path() + u"/yl.htm"_s).isSymLink());
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// A value far longer than a line edit's own limit, pasted with the keys, is
+// saved and generated whole; one longer than a field takes is cut, and the
+// status bar says so.
+void EditorSessionTest::longPastedValueRoundTrips() {
+    Editor e;
+    e.click(centreOf(e.add(u"图片"_s)));
+    QWidget* window = e.window().propertyWindows().window(kind::Picture);
+    QVERIFY(window);
+    auto* link = window->findChild<QLineEdit*>(u"编辑框_链接"_s);
+    QVERIFY(link);
+    const QString value = u"http://shop.example/?q="_s + QString(100000 - 23, u'链');
+    QGuiApplication::clipboard()->setText(value);
+    link->setFocus();
+    QTest::keySequence(link, QKeySequence::Paste);
+    QCOMPARE(link->text(), value);
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == u"保存设置"_s) QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(e.cell(2, 7), value);
+    pressButton(e, u"超级按钮_生成");
+    QCOMPARE(e.window().statusText(), kDone);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(u"href=\""_s + value + u'"'));
+
+    e.click(centreOf(e.item(2)));
+    window = e.window().propertyWindows().window(kind::Picture);
+    QVERIFY(window);
+    link = window->findChild<QLineEdit*>(u"编辑框_链接"_s);
+    QCOMPARE(link->text(), value);
+    QGuiApplication::clipboard()->setText(QString(1000001, u'x'));
+    link->selectAll();
+    QTest::keySequence(link, QKeySequence::Paste);
+    QCOMPARE(link->text().size(), 1000000);
+    QVERIFY2(e.window().statusText().contains(u"1000000"_s), qPrintable(e.window().statusText()));
 }
 
 QTEST_MAIN(EditorSessionTest)
