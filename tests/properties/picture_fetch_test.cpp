@@ -98,6 +98,11 @@ private slots:
         QTest::newRow("a header claiming 30000 × 30000") << pngHeaderClaiming(30000, 30000) << QSize();
         QTest::newRow("a header claiming 9000 × 9000, over the memory limit")
             << pngHeaderClaiming(9000, 9000) << QSize();
+        // A 1 × 1 frame on a screen 23,809 px high: its reader tells 1 × 1.
+        QTest::newRow("a GIF whose screen is higher than the limit")
+            << QByteArray::fromHex("4749463839610100015d800000000000ffffff21f90401000000002c0800"
+                                   "0000010001000002024401003b")
+            << QSize();
     }
     void decodesOnlyPictures() {
         QFETCH(QByteArray, bytes);
