@@ -15,10 +15,7 @@ void setTagNumber(QWidget* item, int n) {
     if (item) item->setProperty(kTagProperty, QString::number(n));
 }
 
-CanvasItem::CanvasItem(QWidget* parent) : QLabel(parent) {
-    setScaledContents(true);
-    setAlignment(Qt::AlignCenter);
-}
+CanvasItem::CanvasItem(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
 
 CanvasItem* CanvasItem::cloneOf(const CanvasItem& templateItem) {
     auto* item = new CanvasItem(templateItem.parentWidget());
@@ -30,6 +27,19 @@ CanvasItem* CanvasItem::cloneOf(const CanvasItem& templateItem) {
 }
 
 void CanvasItem::setPicture(const QPixmap& picture) { setPixmap(picture); }
+
+void CanvasItem::paintEvent(QPaintEvent* event) {
+    const QPixmap picture = pixmap();
+    if (picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Stretched over the item while painting, only where the item is seen
+    // (a scaled copy kept by the label would grow with the item).
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture);
+}
 
 TextItem::TextItem(QWidget* parent) : QLabel(parent) {
     // As the shop shows it: the typed text as it stands, wrapped at the item's width.

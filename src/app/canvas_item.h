@@ -15,7 +15,8 @@ int tagNumber(const QWidget* item);
 void setTagNumber(QWidget* item, int n);
 
 // A picture box: a built-in picture of its kind, or the picture fetched
-// when its component was saved, stretched over the item.
+// when its component was saved, stretched over the item. The picture is
+// scaled as it is painted, so a large item holds no picture of its size.
 class CanvasItem : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
     static CanvasItem* cloneOf(const CanvasItem& templateItem);
 
     void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A transparent label whose text, font and colours the text component's

@@ -2,6 +2,7 @@
 
 #include "app/main_layout.h"
 #include "generation/text_rules.h"
+#include "properties/long_text.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -77,6 +78,7 @@ GuideLines::GuideLines(QWidget* window, QWidget* toolbar, StatusSink status)
 
     makeCaption(toolbar, u"透明标签_水平线距顶"_s, u"水平线距顶"_s, {708, 11, 64, 16});
     distance_ = new QLineEdit(u"0"_s, toolbar);
+    acceptLongText(distance_);
     distance_->setObjectName(u"编辑框_水平线顶边"_s);
     distance_->setGeometry(780, 6, 48, 24);
     makeCaption(toolbar, u"透明标签_辅助线颜色"_s, u"辅助线颜色"_s, {708, 41, 64, 16});

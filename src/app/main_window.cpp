@@ -484,6 +484,7 @@ bool MainWindow::pressOn(QObject* watched, QMouseEvent* event) {
             sel.pressTop = item->y();
             showStatus(kSelectedStatus);
             drag_.begin(item, DragMode::Move, globalPoint(event));
+            drag_.holdNear({canvasLeft(), kCanvasTop});
         } else if (right) {
             sel.item = item;
             sel.pressLeft = item->x();
@@ -496,6 +497,7 @@ bool MainWindow::pressOn(QObject* watched, QMouseEvent* event) {
         if (left) {
             sel.text = item;
             drag_.begin(item, DragMode::Move, globalPoint(event));
+            drag_.holdNear({canvasLeft(), kCanvasTop});
         } else if (right) {
             sel.text = item;
             sel.canvasItemFlag = 0;
@@ -505,7 +507,10 @@ bool MainWindow::pressOn(QObject* watched, QMouseEvent* event) {
     }
     if (const std::optional<Edge> edge = frame_->edgeOf(watched)) {
         if (left)
-            if (QWidget* target = selectedItem()) drag_.begin(target, DragMode::Resize, globalPoint(event), *edge);
+            if (QWidget* target = selectedItem()) {
+                drag_.begin(target, DragMode::Resize, globalPoint(event), *edge);
+                drag_.holdNear({canvasLeft(), kCanvasTop});
+            }
         return true;
     }
     return false;
@@ -650,6 +655,7 @@ void MainWindow::selectRow(Finding::Place place, int row) {
 }
 
 bool MainWindow::writePreview(const QByteArray& bytes) {
+    if (!folder_->previewWritable()) return false;  // a link would be written through
     QSaveFile file(folder_->previewPath());
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {

@@ -1,5 +1,7 @@
 #include "app/pointer_drag.h"
 
+#include "document/item_bounds.h"
+
 #include <QWidget>
 #include <algorithm>
 
@@ -22,10 +24,10 @@ QRect draggedGeometry(const QRect& start, DragMode mode, Edge edge, QPoint delta
     // exactly where it was.
     int left = start.x(), top = start.y();
     int right = start.x() + start.width(), bottom = start.y() + start.height();
-    if (movesLeft(edge)) left = std::min(left + delta.x(), right - 1);
-    if (movesRight(edge)) right = std::max(right + delta.x(), left + 1);
-    if (movesTop(edge)) top = std::min(top + delta.y(), bottom - 1);
-    if (movesBottom(edge)) bottom = std::max(bottom + delta.y(), top + 1);
+    if (movesLeft(edge)) left = std::clamp(left + delta.x(), right - kItemSizeLimit, right - 1);
+    if (movesRight(edge)) right = std::clamp(right + delta.x(), left + 1, left + kItemSizeLimit);
+    if (movesTop(edge)) top = std::clamp(top + delta.y(), bottom - kItemSizeLimit, bottom - 1);
+    if (movesBottom(edge)) bottom = std::clamp(bottom + delta.y(), top + 1, top + kItemSizeLimit);
     return QRect(left, top, right - left, bottom - top);
 }
 
@@ -35,6 +37,7 @@ void PointerDrag::begin(QWidget* target, DragMode mode, QPoint globalPress, Edge
     edge_ = edge;
     press_ = globalPress;
     start_ = target ? target->geometry() : QRect();
+    origin_.reset();
     // Moves without the button reach the control only with tracking on; they
     // tell that the release went elsewhere.
     hadTracking_ = target && target->hasMouseTracking();
@@ -43,7 +46,8 @@ void PointerDrag::begin(QWidget* target, DragMode mode, QPoint globalPress, Edge
 
 void PointerDrag::follow(QPoint global) {
     if (!target_) return;
-    const QRect g = draggedGeometry(start_, mode_, edge_, global - press_);
+    QRect g = draggedGeometry(start_, mode_, edge_, global - press_);
+    if (origin_) g = boundedGeometry(g, *origin_);
     if (g != target_->geometry()) target_->setGeometry(g);
 }
 

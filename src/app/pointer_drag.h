@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <optional>
 
 class QWidget;
 
@@ -17,12 +18,16 @@ enum class DragMode { Move, MoveVertically, Resize };
 
 // The control's geometry after the mouse went `delta` from where it was
 // pressed. A resize moves the edge or corner of `edge` and keeps the opposite
-// one; it never makes the control narrower or lower than one pixel.
+// one; it never makes the control narrower or lower than one pixel, nor wider
+// or higher than an item may be.
 QRect draggedGeometry(const QRect& start, DragMode mode, Edge edge, QPoint delta);
 
 class PointerDrag {
 public:
     void begin(QWidget* target, DragMode mode, QPoint globalPress, Edge edge = Edge::BottomRight);
+    // For the rest of this drag, keeps the control within the item bounds
+    // around the canvas origin `origin` (in the control's parent's pixels).
+    void holdNear(QPoint origin) { origin_ = origin; }
     bool active() const { return target_ != nullptr; }
     QWidget* target() const { return target_; }
     DragMode mode() const { return mode_; }
@@ -39,6 +44,7 @@ private:
     QPoint press_;
     QRect start_;
     bool hadTracking_ = false;
+    std::optional<QPoint> origin_;
 };
 
 }  // namespace vitrine

@@ -198,6 +198,8 @@ bool ComponentSettingsFile::write(const std::vector<std::pair<QString, QString>>
             }
         }
     }
+    // Never write through a link: the file it names is not the editor's.
+    if (QFileInfo(path_).isSymLink()) return false;
     QStringEncoder encoder("GB18030");
     const QByteArray bytes = encoder.encode(lines.join(u"\r\n"_s) + u"\r\n"_s);
     QSaveFile out(path_);
@@ -219,11 +221,24 @@ QString SettingsSnapshot::read(const QString& key) const {
 }
 
 QString SettingsFolder::locateBase(const QString& programDir) {
-    const QFileInfo dir(programDir);
-    if (!programDir.isEmpty() && dir.isDir() && dir.isWritable()) return dir.absoluteFilePath();
+    if (usableBase(programDir)) return QFileInfo(programDir).absoluteFilePath();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(data);
     return data;
+}
+
+bool SettingsFolder::usableBase(const QString& dir) {
+    const QFileInfo base(dir);
+    if (dir.isEmpty() || !base.isDir() || !base.isWritable()) return false;
+    // A link or a file of another kind under one of the editor's names
+    // belongs to someone else: the editor neither writes through it nor
+    // deletes it.
+    const QFileInfo folder(dir + u"/bj"_s);
+    if (folder.isSymLink() || (folder.exists() && !folder.isDir())) return false;
+    const QFileInfo page(dir + u"/yl.htm"_s);
+    const QFileInfo samples(dir + u'/' + preview::kSampleFolder);
+    return !page.isSymLink() && (!page.exists() || page.isFile()) && !samples.isSymLink() &&
+           (!samples.exists() || samples.isDir());
 }
 
 SettingsFolder::SettingsFolder(QString baseDir) : base_(std::move(baseDir)) {}
@@ -234,11 +249,6 @@ QString SettingsFolder::path() const { return base_ + u"/bj"_s; }
 QString SettingsFolder::previewPath() const { return base_ + u"/yl.htm"_s; }
 QString SettingsFolder::previewSamplesPath() const { return base_ + u'/' + preview::kSampleFolder; }
 
-void SettingsFolder::removePreview() const {
-    QFile::remove(previewPath());
-    QDir(previewSamplesPath()).removeRecursively();
-}
-
 QString SettingsFolder::filePath(QStringView prefix, int number) const {
     return path() + u'/' + prefix.toString() + QString::number(number) + u".ini"_s;
 }
@@ -248,6 +258,8 @@ ComponentSettingsFile SettingsFolder::file(QStringView prefix, int number) const
 }
 
 SettingsFolder::OpenResult SettingsFolder::open() {
+    const QFileInfo folder(path());
+    if (folder.isSymLink() || (folder.exists() && !folder.isDir())) return OpenResult::Failed;
     if (!QDir().mkpath(path())) return OpenResult::Failed;
     lock_ = std::make_unique<QLockFile>(path() + u"/.editor.lock"_s);
     lock_->setStaleLockTime(0);  // a lock is stale only when its editor is gone
@@ -256,14 +268,36 @@ SettingsFolder::OpenResult SettingsFolder::open() {
         lock_.reset();
         return inUse ? OpenResult::InUse : OpenResult::Failed;
     }
-    QDir folder(path());
-    for (const QString& name : folder.entryList({u"*.ini"_s}, QDir::Files)) folder.remove(name);
+    removeOwnFiles();
     return OpenResult::Ok;
 }
 
 void SettingsFolder::removeAll() {
     lock_.reset();
-    QDir(path()).removeRecursively();
+    if (QFileInfo(path()).isSymLink()) return;
+    removeOwnFiles();
+    // Only an empty folder goes: whatever else is in it is not the editor's.
+    QDir().rmdir(path());
+}
+
+void SettingsFolder::removeOwnFiles() const {
+    // The settings files the editor writes: a kind's prefix, a number, ".ini".
+    static const QRegularExpression own(u"^[a-z]+\\d+\\.ini$"_s);
+    QDir folder(path());
+    for (const QString& name : folder.entryList({u"*.ini"_s}, QDir::Files | QDir::NoSymLinks | QDir::Hidden))
+        if (own.match(name).hasMatch()) folder.remove(name);
+}
+
+bool SettingsFolder::previewWritable() const {
+    const QFileInfo page(previewPath());
+    return !page.isSymLink() && (!page.exists() || page.isFile());
+}
+
+void SettingsFolder::removePreview() const {
+    const QFileInfo page(previewPath());
+    if (!page.isSymLink() && page.isFile()) QFile::remove(previewPath());
+    const QFileInfo samples(previewSamplesPath());
+    if (!samples.isSymLink() && samples.isDir()) QDir(previewSamplesPath()).removeRecursively();
 }
 
 void SettingsFolder::followRemoval(const QStringList& prefixes, int first, int count) const {

@@ -66,8 +66,10 @@ private:
 class SettingsFolder {
 public:
     // The folder that holds "bj" and the preview page: the program's own
-    // folder where it is writable, otherwise the user's data folder.
+    // folder where it is writable and holds no link or other thing under
+    // those two names, otherwise the user's data folder.
     static QString locateBase(const QString& programDir);
+    static bool usableBase(const QString& dir);
 
     explicit SettingsFolder(QString baseDir);
     ~SettingsFolder();
@@ -79,7 +81,8 @@ public:
     // same folder gets InUse) and removes the settings files an earlier run
     // left behind, so that no new component takes one over.
     OpenResult open();
-    // Releases the folder and deletes it with everything in it.
+    // Releases the folder and deletes the settings files in it, and the
+    // folder itself when nothing else is left in it.
     void removeAll();
 
     const QString& baseDir() const { return base_; }
@@ -87,7 +90,10 @@ public:
     QString previewPath() const;
     // The folder of sample pictures beside the preview page.
     QString previewSamplesPath() const;
-    // Deletes the preview page and its sample pictures.
+    // Whether the preview page may be written: no link and nothing but a
+    // file stands under its name.
+    bool previewWritable() const;
+    // Deletes the preview page, unless a link or no file stands there, and its sample pictures.
     void removePreview() const;
     QString filePath(QStringView prefix, int number) const;
     ComponentSettingsFile file(QStringView prefix, int number) const;
@@ -98,6 +104,8 @@ public:
     void followRemoval(const QStringList& prefixes, int first, int count) const;
 
 private:
+    void removeOwnFiles() const;
+
     QString base_;
     std::unique_ptr<QLockFile> lock_;
 };

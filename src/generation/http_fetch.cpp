@@ -5,9 +5,16 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace vitrine {
+
+namespace {
+// What the network layer may hold for a reply before the reply is read: the
+// transfer waits rather than piling up an answer that may be refused.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+}  // namespace
 
 void httpGet(QNetworkAccessManager& network, const QUrl& url, const FetchLimits& limits, QObject* context,
              std::function<void(const FetchResult&)> done) {
@@ -17,6 +24,7 @@ void httpGet(QNetworkAccessManager& network, const QUrl& url, const FetchLimits&
     // The transfer timeout restarts with every byte; the timer below bounds the whole answer.
     request.setTransferTimeout(limits.timeoutMs);
     QNetworkReply* reply = network.get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
 
     struct State {
         QByteArray body;
@@ -39,19 +47,31 @@ void httpGet(QNetworkAccessManager& network, const QUrl& url, const FetchLimits&
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits.maxBytes) fail(QStringLiteral("too large"));
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state, limits, fail] {
-        if (!state->error.isEmpty()) return;
-        state->body += reply->readAll();
-        if (state->body.size() > limits.maxBytes) fail(QStringLiteral("too large"));
+    // Appends what arrived unless it would pass the cap: an answer too large
+    // is refused before its excess is ever held.
+    auto take = [reply, state, limits, fail] {
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0) return;
+        const qint64 had = state->body.size();
+        if (had + available > limits.maxBytes) {
+            fail(QStringLiteral("too large"));
+            return;
+        }
+        state->body.resize(had + available);
+        const qint64 got = reply->read(state->body.data() + had, available);
+        state->body.resize(had + std::max<qint64>(got, 0));
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [state, take] {
+        if (state->error.isEmpty()) take();
     });
 
     QPointer<QObject> guard(context);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, state, guard, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, state, guard, take, done = std::move(done)] {
         reply->deleteLater();
         if (!guard) return;
         FetchResult result;
+        if (state->error.isEmpty()) take();
         if (state->error.isEmpty()) {
-            state->body += reply->readAll();
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (reply->error() != QNetworkReply::NoError)
                 state->error = reply->errorString();

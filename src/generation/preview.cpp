@@ -6,6 +6,7 @@
 #include "generation/text_rules.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,6 +116,8 @@ const std::vector<SampleFile>& samplePictures() {
 }
 
 bool writeSamplePictures(const QString& path) {
+    // Never through a link: what it points at is not the editor's.
+    if (QFileInfo(path).isSymLink()) return false;
     QDir dir(path);
     if (dir.exists() && !dir.removeRecursively()) return false;
     if (!QDir().mkpath(path)) return false;

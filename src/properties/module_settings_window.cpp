@@ -2,6 +2,7 @@
 
 #include "document/layer.h"
 #include "generation/text_rules.h"
+#include "properties/long_text.h"
 #include "properties/module_settings_spec.h"
 #include "properties/picture_fetch.h"
 #include "properties/spec_form.h"
@@ -43,6 +44,7 @@ ModuleSettingsWindow::ModuleSettingsWindow(PropertyHost& host, QWidget* parent)
 
     connect(save, &QPushButton::clicked, this, &ModuleSettingsWindow::saveAndClose);
     connect(form_.get(), &SpecForm::fieldChanged, this, &ModuleSettingsWindow::preview);
+    connect(form_.get(), &SpecForm::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
     connect(form_.get(), &SpecForm::colorPicked, this, [this](const QString&, const QColor& colour) {
         // Only a picked colour recolours the canvas; typing a colour does not.
         if (QLabel* label = host_.canvasLabel()) {

@@ -2,8 +2,6 @@
 
 #include "properties/property_host.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -16,19 +14,6 @@ namespace {
 // aborts the request (httpGet's contract).
 const QString kFetchName = u"vitrine-picture-fetch"_s;
 }  // namespace
-
-QImage decodeUntrustedPicture(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return {};
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kPictureAllocationLimitMiB);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kPictureMaxSide || size.height() > kPictureMaxSide)) return {};
-    QImage image;
-    if (!reader.read(&image)) return {};
-    return image;
-}
 
 QUrl fetchableAddress(const QString& address) {
     if (!address.contains(u"http"_s, Qt::CaseSensitive)) return {};

@@ -4,6 +4,7 @@
 // as untrusted data.
 
 #include "generation/http_fetch.h"
+#include "properties/untrusted_picture.h"
 
 #include <QImage>
 #include <QString>
@@ -18,15 +19,7 @@ namespace vitrine {
 
 class PropertyHost;
 
-// The most memory one picture may take while it is decoded, and the longest
-// side it may have.
-inline constexpr int kPictureAllocationLimitMiB = 64;
-inline constexpr int kPictureMaxSide = 16384;
 inline const FetchLimits kPictureFetchLimits{15000, 20 * 1024 * 1024};
-
-// The picture in an answer, or a null image when the bytes are no picture or
-// one too large to show.
-QImage decodeUntrustedPicture(const QByteArray& bytes);
 
 // The web address to fetch for `address`, or an empty URL when nothing is to
 // be fetched: the text must contain "http" (case-sensitive) and be an http or

@@ -1,8 +1,10 @@
 #include "properties/property_window.h"
 
+#include "document/item_bounds.h"
 #include "document/layer.h"
 #include "generation/text_rules.h"
 #include "properties/item_preview.h"
+#include "properties/long_text.h"
 #include "properties/picture_fetch.h"
 
 #include <QFont>
@@ -52,10 +54,10 @@ namespace {
 
 QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-// Geometry typed by the user, kept where Qt can place a widget.
-int clampedCoordinate(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
+// Shown when typed geometry lay beyond what an item may be; the field keeps
+// the text as typed, and a save stores it so.
+const QString kHeldAtLimit =
+    u"数值超出范围：组件的宽度、高度和与画布的距离最多为 %1 PX，组件已停在上限处...."_s.arg(kItemSizeLimit);
 
 }  // namespace
 
@@ -128,6 +130,7 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
 
     connect(form_.get(), &SpecForm::fieldChanged, this, &PropertyWindow::onFieldChanged);
     connect(form_.get(), &SpecForm::rowsChanged, this, &PropertyWindow::fitHeight);
+    connect(form_.get(), &SpecForm::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
     connect(save, &QPushButton::clicked, this, &PropertyWindow::save);
     connect(restore_, &QPushButton::clicked, this, &PropertyWindow::restoreUnsavedEdits);
 }
@@ -197,13 +200,17 @@ void PropertyWindow::applyGeometry(Geometry geometry, const QString& text) {
     QWidget* item = host_.selectedItem();
     if (!item) return;
     const long long value = textToInteger(text);
+    const bool size = geometry == Geometry::Width || geometry == Geometry::Height;
+    const BoundedValue bounded = size ? boundedSize(value) : boundedOffset(value);
+    const int v = bounded.value;
     switch (geometry) {
-    case Geometry::Left: item->move(clampedCoordinate(value + host_.canvasLeft()), item->y()); break;
-    case Geometry::Top: item->move(item->x(), clampedCoordinate(value + kCanvasTop)); break;
-    case Geometry::Width: item->resize(clampedCoordinate(value), item->height()); break;
-    case Geometry::Height: item->resize(item->width(), clampedCoordinate(value)); break;
+    case Geometry::Left: item->move(v + host_.canvasLeft(), item->y()); break;
+    case Geometry::Top: item->move(item->x(), v + kCanvasTop); break;
+    case Geometry::Width: item->resize(v, item->height()); break;
+    case Geometry::Height: item->resize(item->width(), v); break;
     case Geometry::None: break;
     }
+    if (bounded.held) host_.showStatus(kHeldAtLimit);
 }
 
 int PropertyWindow::rowNumber() const {

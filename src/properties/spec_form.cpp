@@ -3,6 +3,7 @@
 #include "document/layer.h"
 #include "document/settings_file.h"
 #include "generation/text_rules.h"
+#include "properties/long_text.h"
 #include "properties/property_host.h"
 
 #include <QButtonGroup>
@@ -41,6 +42,7 @@ SpecForm::~SpecForm() = default;
 QLineEdit* SpecForm::makeField(const QString& name, const QString& initial, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    acceptLongText(edit, [this, name] { emit textCut(name); });
     edit->setText(initial);
     fields_.insert(name, edit);
     return edit;

@@ -80,6 +80,8 @@ signals:
     // The rows shown changed, and with them the height the pages need.
     void rowsChanged();
     void colorPicked(const QString& picker, const QColor& colour);
+    // A paste or drop into `field` was cut to the longest text a field takes.
+    void textCut(const QString& field);
 
 private:
     struct Chooser {

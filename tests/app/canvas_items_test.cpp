@@ -8,8 +8,10 @@
 #include "document/component_kind.h"
 #include "editor_fixture.h"
 #include "properties/property_windows.h"
+#include "support/process_memory.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -55,6 +57,8 @@ private slots:
     void resizeFromAHandle_data();
     void resizeFromAHandle();
     void handlesOfTheWorkedExample();
+    void dragsStopAtTheItemLimits();
+    void typedGeometryBeyondTheLimitsIsHeld();
     void likeAndQrCodeShowNoHandles();
     void releaseOnTheEmptyCanvasClearsTheSelection();
     void removalRenumbersTheRest();
@@ -192,6 +196,56 @@ void CanvasItemsTest::resizeFromAHandle() {
     e.release(grip + delta);
     QCOMPARE(item->geometry(), expected);
     QVERIFY(handlesAround(e, item));
+}
+
+// However far the mouse goes, an item grows to 10,000 px at most and stays
+// within 10,000 px of the canvas origin.
+void CanvasItemsTest::dragsStopAtTheItemLimits() {
+    Editor e;
+    CanvasItem* item = e.add(u"图片"_s);
+    e.drag(centreOf(item), centreOf(item) + QPoint(400, 300) - newPlace(e));
+    const QPoint grip = handleGeometry(e, 1).center();  // bottom right
+    e.drag(grip, grip + QPoint(40000, 40000));
+    QCOMPARE(item->geometry(), QRect(400, 300, 10000, 10000));
+
+    const QPoint origin(e.window().canvasLeft(), 90);
+    const QPoint inside = item->pos() + QPoint(5, 5);
+    e.drag(inside, inside - QPoint(30000, 30000));
+    QCOMPARE(item->pos(), origin - QPoint(10000, 10000));
+    QCOMPARE(item->size(), QSize(10000, 10000));
+}
+
+// A number typed beyond the limits holds the item there and says so; the
+// field keeps what was typed, and a save stores it. Memory stays flat: the
+// item's picture is not kept at the item's size.
+void CanvasItemsTest::typedGeometryBeyondTheLimitsIsHeld() {
+    Editor e;
+    CanvasItem* item = e.add(u"图片"_s);
+    e.click(centreOf(item));
+    QWidget* window = e.window().propertyWindows().window(kind::Picture);
+    QVERIFY(window);
+    const bool peakKnown = testsupport::resetPeakResident();
+    const qint64 before = testsupport::statusKiB("VmRSS");
+    const QString huge = u"99999999999999999999"_s;
+    for (const QString& name : {u"编辑框_宽度"_s, u"编辑框_高度"_s, u"编辑框_距左"_s}) {
+        auto* field = window->findChild<QLineEdit*>(name);
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, name == u"编辑框_距左"_s ? u"-"_s + huge : huge);
+        QCOMPARE(field->text(), name == u"编辑框_距左"_s ? u"-"_s + huge : huge);
+    }
+    e.window().repaint();
+    QCOMPARE(item->size(), QSize(10000, 10000));
+    QCOMPARE(item->x(), e.window().canvasLeft() - 10000);
+    QVERIFY2(e.window().statusText().contains(u"10000 PX"_s), qPrintable(e.window().statusText()));
+    if (testsupport::kMemoryIsMeasurable) {
+        const qint64 grown = testsupport::statusKiB(peakKnown ? "VmHWM" : "VmRSS") - before;
+        QVERIFY2(grown < 30 * 1024, qPrintable(u"grew by %1 KiB"_s.arg(grown)));
+    }
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == u"保存设置"_s) QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(e.cell(2, 3), huge);
+    QCOMPARE(e.cell(2, 1), u"-"_s + huge);
 }
 
 void CanvasItemsTest::handlesOfTheWorkedExample() {

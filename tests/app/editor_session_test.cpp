@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QStringDecoder>
 #include <QTest>
 #include <QUrl>
@@ -28,6 +30,7 @@ using testsupport::UrlCatcher;
 
 namespace {
 const QString kDone = u"代码生成完毕，并已复制到剪切板..."_s;
+const QString kDoneWithFindings = u"代码已生成并复制到剪切板，有 %1 条提示，请查看左侧 检查 结果..."_s;
 const QString kRefused = u"您未配置 全局设置 里面的数属性，不能生成代码..."_s;
 
 QByteArray readAll(const QString& path) {
@@ -68,6 +71,8 @@ private slots:
     void minimiseClearsTheSelection();
     void closeButtonRemovesTheSettingsFolder();
     void endOfTheWindowDeletesThePreview();
+    void linksUnderTheEditorsNamesAreNeverFollowed();
+    void longPastedValueRoundTrips();
 };
 
 void EditorSessionTest::startUp() {
@@ -115,7 +120,7 @@ void EditorSessionTest::generateCopiesTheCodeAndWritesThePreview() {
     QCOMPARE(code.count(block), 1);
     QVERIFY(code.endsWith(u"</div></div></div>"_s));
     // The unsaved picture is left out, and the saved one's addresses are http://: said, not a bare success.
-    QCOMPARE(e.window().statusText(), u"代码已生成并复制到剪切板，有 2 条提示，请查看左侧 检查 结果..."_s);
+    QCOMPARE(e.window().statusText(), kDoneWithFindings.arg(2));
     QVERIFY(!e.handlesShown());
 
     // The preview page carries the code, as GBK bytes, with the sample
@@ -253,6 +258,82 @@ void EditorSessionTest::endOfTheWindowDeletesThePreview() {
     QVERIFY(!QDir(e.base() + u"/yl_samples"_s).exists());
     // Without "×" the settings folder stays for the next run.
     QVERIFY(QDir(e.base() + u"/bj"_s).exists());
+}
+
+void EditorSessionTest::linksUnderTheEditorsNamesAreNeverFollowed() {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir program, others;
+    // Someone else's folder and page, linked under the editor's names.
+    const QString theirFolder = others.path() + u"/folder"_s;
+    QVERIFY(QDir().mkpath(theirFolder));
+    const QMap<QString, QByteArray> theirs = {{theirFolder + u"/lb2.ini"_s, "their settings"},
+                                              {theirFolder + u"/notes.txt"_s, "their notes"},
+                                              {others.path() + u"/page.htm"_s, "their page"}};
+    for (auto it = theirs.begin(); it != theirs.end(); ++it) {
+        QFile f(it.key());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    QVERIFY(QFile::link(theirFolder, program.path() + u"/bj"_s));
+    QVERIFY(QFile::link(others.path() + u"/page.htm"_s, program.path() + u"/yl.htm"_s));
+
+    // Started as the program starts.
+    const QString base = SettingsFolder::locateBase(program.path());
+    QVERIFY(base != program.path());
+    auto folder = std::make_unique<SettingsFolder>(base);
+    QCOMPARE(folder->open(), SettingsFolder::OpenResult::Ok);
+    {
+        MainWindow w(std::move(folder), true, {QSize(1366, 768), {}});
+        w.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.addComponent(*findKind(kind::Carousel)));
+        w.generateCode();
+        // Made and copied; the check counts the carousel that was never saved.
+        QCOMPARE(w.statusText(), kDoneWithFindings.arg(1));
+        QVERIFY(QFile::exists(base + u"/yl.htm"_s));
+        QTest::mouseClick(w.findChild<QPushButton*>(u"超级按钮_关闭"_s), Qt::LeftButton);
+        QVERIFY(!QDir(base + u"/bj"_s).exists());
+    }
+    QVERIFY(!QFile::exists(base + u"/yl.htm"_s));
+    for (auto it = theirs.begin(); it != theirs.end(); ++it) QCOMPARE(readAll(it.key()), it.value());
+    QVERIFY(QFileInfo(program.path() + u"/bj"_s).isSymLink());
+    QVERIFY(QFileInfo(program.path() + u"/yl.htm"_s).isSymLink());
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+// A value far longer than a line edit's own limit, pasted with the keys, is
+// saved and generated whole; one longer than a field takes is cut, and the
+// status bar says so.
+void EditorSessionTest::longPastedValueRoundTrips() {
+    Editor e;
+    e.click(centreOf(e.add(u"图片"_s)));
+    QWidget* window = e.window().propertyWindows().window(kind::Picture);
+    QVERIFY(window);
+    auto* link = window->findChild<QLineEdit*>(u"编辑框_链接"_s);
+    QVERIFY(link);
+    const QString value = u"http://shop.example/?q="_s + QString(100000 - 23, u'链');
+    QGuiApplication::clipboard()->setText(value);
+    link->setFocus();
+    QTest::keySequence(link, QKeySequence::Paste);
+    QCOMPARE(link->text(), value);
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == u"保存设置"_s) QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(e.cell(2, 7), value);
+    pressButton(e, u"超级按钮_生成");
+    // Made and copied; the check counts the sample picture and the http:// link.
+    QCOMPARE(e.window().statusText(), kDoneWithFindings.arg(2));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(u"href=\""_s + value + u'"'));
+
+    e.click(centreOf(e.item(2)));
+    window = e.window().propertyWindows().window(kind::Picture);
+    QVERIFY(window);
+    link = window->findChild<QLineEdit*>(u"编辑框_链接"_s);
+    QCOMPARE(link->text(), value);
+    QGuiApplication::clipboard()->setText(QString(1000001, u'x'));
+    link->selectAll();
+    QTest::keySequence(link, QKeySequence::Paste);
+    QCOMPARE(link->text().size(), 1000000);
+    QVERIFY2(e.window().statusText().contains(u"1000000"_s), qPrintable(e.window().statusText()));
 }
 
 QTEST_MAIN(EditorSessionTest)

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringEncoder>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vitrine;
@@ -110,6 +113,70 @@ TEST(SettingsFolder, BaseBesideTheProgramOnlyWhenWritable) {
     const QString elsewhere = SettingsFolder::locateBase(dir.file(u"missing"_s));
     EXPECT_NE(elsewhere, dir.file(u"missing"_s));
     EXPECT_FALSE(elsewhere.isEmpty());
+}
+
+// Someone else's folder and page, linked or standing under the editor's own
+// names: the editor finds another place, and never writes or deletes them.
+TEST(SettingsFolder, WhatStandsUnderItsNamesIsNotTheEditors) {
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& base, const QString& theirs)> make;
+    };
+    const Case cases[] = {
+        {"bj is a link to a folder", [](const QString& b, const QString& t) { return QFile::link(t, b + u"/bj"_s); }},
+        {"bj is a file",
+         [](const QString& b, const QString&) {
+             testsupport::writeFile(b + u"/bj"_s, "their file");
+             return true;
+         }},
+        {"yl.htm is a link to a file",
+         [](const QString& b, const QString& t) { return QFile::link(t + u"/page.htm"_s, b + u"/yl.htm"_s); }},
+        {"yl.htm is a link to nowhere",
+         [](const QString& b, const QString& t) { return QFile::link(t + u"/gone.htm"_s, b + u"/yl.htm"_s); }},
+        {"yl.htm is a folder", [](const QString& b, const QString&) { return QDir().mkpath(b + u"/yl.htm"_s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir base, theirs;
+        testsupport::writeFile(theirs.file(u"lb2.ini"_s), "their settings");
+        testsupport::writeFile(theirs.file(u"page.htm"_s), "their page");
+        ASSERT_TRUE(c.make(base.path(), theirs.path()));
+        EXPECT_FALSE(SettingsFolder::usableBase(base.path()));
+        EXPECT_NE(SettingsFolder::locateBase(base.path()), QDir(base.path()).absolutePath());
+
+        // Even when told to use that place, the editor keeps its hands off.
+        SettingsFolder folder(base.path());
+        const bool opened = folder.open() == SettingsFolder::OpenResult::Ok;
+        if (opened) folder.file(u"lb", 2).write(u"宽度"_s, u"300"_s);
+        folder.removeAll();
+        if (!folder.previewWritable()) folder.removePreview();
+        EXPECT_EQ(testsupport::readFile(theirs.file(u"lb2.ini"_s)), "their settings");
+        EXPECT_EQ(testsupport::readFile(theirs.file(u"page.htm"_s)), "their page");
+        EXPECT_FALSE(QFile::exists(theirs.file(u"gone.htm"_s)));
+    }
+}
+
+TEST(SettingsFolder, RemovesOnlyWhatTheEditorWrote) {
+    testsupport::TempDir dir;
+    SettingsFolder folder(dir.path());
+    ASSERT_EQ(folder.open(), SettingsFolder::OpenResult::Ok);
+    ASSERT_TRUE(folder.file(u"djs", 3).write(u"宽度"_s, u"300"_s));
+    testsupport::writeFile(folder.path() + u"/notes.txt"_s, "mine");
+    testsupport::writeFile(folder.path() + u"/Shop.ini"_s, "mine too");
+    folder.removeAll();
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"djs", 3)));
+    EXPECT_EQ(testsupport::readFile(folder.path() + u"/notes.txt"_s), "mine");
+    EXPECT_EQ(testsupport::readFile(folder.path() + u"/Shop.ini"_s), "mine too");
+
+    // A settings file replaced by a link is not written through.
+    testsupport::TempDir other;
+    testsupport::writeFile(other.file(u"x.ini"_s), "theirs");
+    SettingsFolder again(dir.path());
+    ASSERT_EQ(again.open(), SettingsFolder::OpenResult::Ok);
+    ASSERT_TRUE(QFile::link(other.file(u"x.ini"_s), again.filePath(u"lb", 2)));
+    EXPECT_FALSE(again.file(u"lb", 2).write(u"宽度"_s, u"1"_s));
+    again.removeAll();
+    EXPECT_EQ(testsupport::readFile(other.file(u"x.ini"_s)), "theirs");
 }
 
 }  // namespace

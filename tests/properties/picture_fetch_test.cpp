@@ -7,10 +7,12 @@
 #include "properties/test_host.h"
 #include "properties/window_spec.h"
 #include "support/http_server.h"
+#include "support/process_memory.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +98,11 @@ private slots:
         QTest::newRow("a header claiming 30000 × 30000") << pngHeaderClaiming(30000, 30000) << QSize();
         QTest::newRow("a header claiming 9000 × 9000, over the memory limit")
             << pngHeaderClaiming(9000, 9000) << QSize();
+        // A 1 × 1 frame on a screen 23,809 px high: its reader tells 1 × 1.
+        QTest::newRow("a GIF whose screen is higher than the limit")
+            << QByteArray::fromHex("4749463839610100015d800000000000ffffff21f90401000000002c0800"
+                                   "0000010001000002024401003b")
+            << QSize();
     }
     void decodesOnlyPictures() {
         QFETCH(QByteArray, bytes);
@@ -206,6 +213,31 @@ private slots:
         width->setText(u"77"_s);
         QCOMPARE(s.item->width(), 77);
         QVERIFY(s.fetchRunning());
+    }
+
+    // An answer of 100 MB without a length is refused at the cap and never
+    // held whole: the process's resident memory stays near where it was.
+    void anEndlessAnswerLeavesMemoryFlat() {
+        if (!testsupport::kMemoryIsMeasurable) QSKIP("resident memory means nothing under AddressSanitizer");
+        HttpServer server;
+        HttpServer::Route endless = image(QByteArray("\x89PNG"));
+        endless.streamedBytes = 100LL * 1024 * 1024;
+        server.route(u"/endless.png"_s, endless);
+        QNetworkAccessManager network;
+        QObject target;
+        const bool peakKnown = testsupport::resetPeakResident();
+        const qint64 before = testsupport::statusKiB("VmRSS");
+        bool answered = false;
+        QImage shown(1, 1, QImage::Format_RGB32);
+        fetchPicture(network, &target, server.url(u"/endless.png"_s), [&](const QImage& picture) {
+            answered = true;
+            shown = picture;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+        QVERIFY(shown.isNull());
+        const qint64 grown = testsupport::statusKiB(peakKnown ? "VmHWM" : "VmRSS") - before;
+        qInfo("resident memory grew by %lld KiB", grown);
+        QVERIFY2(grown < 30 * 1024, qPrintable(u"grew by %1 KiB"_s.arg(grown)));
     }
 };
 

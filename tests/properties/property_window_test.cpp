@@ -138,8 +138,9 @@ private slots:
         QTest::newRow("width, leading number") << kWidthField << u"75px"_s << QRect(x, y, 75, 110);
         QTest::newRow("height, full-width digits") << kHeightField << u"３００"_s << QRect(x, y, 120, 300);
         QTest::newRow("empty top is 0") << kTopField << QString() << QRect(x, kCanvasTop, 120, 110);
-        QTest::newRow("an absurd left stays placeable") << kLeftField << u"99999999999"_s
-                                                        << QRect(QWIDGETSIZE_MAX, y, 120, 110);
+        QTest::newRow("an absurd left is held near the canvas")
+            << kLeftField << u"99999999999"_s << QRect(TestHost::kCanvasLeft + 10000, y, 120, 110);
+        QTest::newRow("an absurd width is held") << kWidthField << u"20000"_s << QRect(x, y, 10000, 110);
     }
     void liveGeometry() {
         QFETCH(QString, name);

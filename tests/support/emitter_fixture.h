@@ -77,12 +77,13 @@ public:
     void writeSettings(const QString& prefix, int number, Settings values) {
         const QString path = folder_.filePath(prefix, number);
         auto& entries = files_[path];
-        for (const auto& [key, value] : values) {
+        for (const auto& entry : values) {
+            const auto& key = entry.first;
             auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
             if (it != entries.end())
-                it->second = value;
+                it->second = entry.second;
             else
-                entries.emplace_back(key, value);
+                entries.emplace_back(key, entry.second);
         }
         QString text = QStringLiteral("[配置]\r\n");
         for (const auto& [key, value] : entries)

@@ -4,6 +4,8 @@
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
+#include <memory>
 
 namespace testsupport {
 
@@ -40,8 +42,33 @@ private:
             const HttpServer::Answer a = owner_->answer(path);
             if (a.silent) return;
             socket->write(a.bytes);
-            socket->disconnectFromHost();
+            if (a.streamed > 0)
+                stream(socket, a);
+            else
+                socket->disconnectFromHost();
         });
+    }
+
+    // Sends the rest a piece at a time, whenever the client has taken most
+    // of what was sent; a client that hangs up ends it.
+    void stream(QTcpSocket* socket, const HttpServer::Answer& a) {
+        constexpr qint64 kPiece = 64 * 1024;
+        QByteArray piece = a.pattern.isEmpty() ? QByteArray(kPiece, '\0') : a.pattern.repeated(kPiece / a.pattern.size() + 1);
+        piece.truncate(kPiece);
+        auto left = std::make_shared<qint64>(a.streamed);
+        auto more = [socket, piece, left] {
+            while (*left > 0 && socket->bytesToWrite() < 4 * kPiece && socket->state() == QAbstractSocket::ConnectedState) {
+                const qint64 n = std::min<qint64>(*left, piece.size());
+                socket->write(piece.constData(), n);
+                *left -= n;
+            }
+            if (*left == 0) {
+                *left = -1;
+                socket->disconnectFromHost();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
     }
 
     HttpServer* owner_;
@@ -102,6 +129,13 @@ HttpServer::Answer HttpServer::answer(const QString& path) {
         status = it->status;
         type = it->contentType;
         body = it->bodies.isEmpty() ? it->body : it->bodies.value(std::min<int>(hit, it->bodies.size() - 1));
+    }
+    if (it != routes_.constEnd() && it->streamedBytes > 0) {
+        a.bytes = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + type +
+                  "\r\nConnection: close\r\n\r\n";
+        a.streamed = it->streamedBytes;
+        a.pattern = body;
+        return a;
     }
     a.bytes = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + type +
               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;

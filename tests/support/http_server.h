@@ -23,6 +23,10 @@ public:
         QList<QByteArray> bodies;   // when set: one body per request, the last repeated
         bool neverAnswer = false;   // accept and read the request, then stay silent
         QByteArray contentType = "text/plain";
+        // When set: an answer of this many bytes (`body` repeated, or zeros),
+        // sent without a length as the client takes it, so that it is never
+        // held whole on either side.
+        qint64 streamedBytes = 0;
     };
 
     HttpServer();
@@ -39,6 +43,8 @@ private:
     struct Answer {
         bool silent = false;
         QByteArray bytes;
+        qint64 streamed = 0;  // bytes to send after `bytes`, from `pattern`
+        QByteArray pattern;
     };
     Answer answer(const QString& path);
 
