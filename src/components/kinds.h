@@ -11,7 +11,7 @@
 namespace vitrine {
 
 namespace properties {
-struct WindowSpec;  // a property window declared as data
+struct WindowForm;  // a property window declared as data
 }
 
 struct KindInfo {
@@ -26,7 +26,7 @@ struct KindInfo {
     Emitter emitter = nullptr;         // null for kinds that emit nothing of their own
     bool showsHandles = true;          // whether a selection shows the eight handles
     QString settingsPrefix;            // prefix of its settings file, empty when the row holds everything
-    const properties::WindowSpec* (*window)() = nullptr;  // its property window, when built
+    const properties::WindowForm* (*window)() = nullptr;  // its property window, when built
 };
 
 // Every component kind, in toolbar order.

@@ -198,7 +198,7 @@ double textToNumber(QStringView text) {
     return v;
 }
 
-QString colorToText(std::uint32_t bgr) {
+QString colourToText(std::uint32_t bgr) {
     const unsigned red = bgr & 0xFF, green = (bgr >> 8) & 0xFF, blue = (bgr >> 16) & 0xFF;
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", red, green, blue);

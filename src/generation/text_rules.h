@@ -48,6 +48,6 @@ int textToInteger(QStringView text);
 double textToNumber(QStringView text);
 
 // A colour picker's value, red in the low byte, as "#RRGGBB".
-QString colorToText(std::uint32_t bgr);
+QString colourToText(std::uint32_t bgr);
 
 }  // namespace vitrine

@@ -1,8 +1,8 @@
 #pragma once
 // The live preview of a label item on the canvas: what a field with a
-// declared Preview (window_spec.h) does to the item at each change.
+// declared Preview (window_form.h) does to the item at each change.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 #include <QString>
 

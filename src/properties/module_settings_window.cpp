@@ -3,10 +3,10 @@
 #include "document/layer.h"
 #include "generation/text_rules.h"
 #include "properties/long_text.h"
-#include "properties/module_settings_spec.h"
+#include "properties/module_settings_form.h"
 #include "properties/picture_fetch.h"
-#include "properties/spec_form.h"
-#include "properties/window_spec.h"
+#include "properties/form_widgets.h"
+#include "properties/window_form.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -25,10 +25,10 @@ using namespace properties::module;
 
 ModuleSettingsWindow::ModuleSettingsWindow(PropertyHost& host, QWidget* parent)
     : QWidget(parent ? parent : host.hostWindow(), Qt::Tool), host_(host) {
-    const WindowSpec& declaration = module::windowSpec();
+    const WindowForm& declaration = module::windowForm();
     setWindowTitle(declaration.caption);
     setAccessibleName(declaration.caption);
-    form_ = std::make_unique<SpecForm>(declaration, this);
+    form_ = std::make_unique<FormWidgets>(declaration, this);
 
     auto* save = new QPushButton(kSaveText, this);
     save->setObjectName(declaration.saveButtonName);
@@ -43,9 +43,9 @@ ModuleSettingsWindow::ModuleSettingsWindow(PropertyHost& host, QWidget* parent)
     resize(declaration.size);
 
     connect(save, &QPushButton::clicked, this, &ModuleSettingsWindow::saveAndClose);
-    connect(form_.get(), &SpecForm::fieldChanged, this, &ModuleSettingsWindow::preview);
-    connect(form_.get(), &SpecForm::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
-    connect(form_.get(), &SpecForm::colorPicked, this, [this](const QString&, const QColor& colour) {
+    connect(form_.get(), &FormWidgets::fieldChanged, this, &ModuleSettingsWindow::preview);
+    connect(form_.get(), &FormWidgets::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
+    connect(form_.get(), &FormWidgets::colourPicked, this, [this](const QString&, const QColor& colour) {
         // Only a picked colour recolours the canvas; typing a colour does not.
         if (QLabel* label = host_.canvasLabel()) {
             QPalette p = label->palette();

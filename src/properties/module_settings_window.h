@@ -11,7 +11,7 @@ class QLabel;
 
 namespace vitrine {
 
-class SpecForm;
+class FormWidgets;
 
 class ModuleSettingsWindow : public QWidget {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     // "保存设置": stores the fields into the module settings row and closes.
     void saveAndClose();
 
-    SpecForm& form() { return *form_; }
+    FormWidgets& form() { return *form_; }
 
 protected:
     // Any closing by the user stores the fields as "保存设置" does.
@@ -46,7 +46,7 @@ private:
     void showPicture(QLabel* label);
 
     PropertyHost& host_;
-    std::unique_ptr<SpecForm> form_;
+    std::unique_ptr<FormWidgets> form_;
     bool closingAfterSave_ = false;
 };
 

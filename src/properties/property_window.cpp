@@ -61,7 +61,7 @@ const QString kHeldAtLimit =
 
 }  // namespace
 
-PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration, QString settingsPrefix,
+PropertyWindow::PropertyWindow(PropertyHost& host, const WindowForm& declaration, QString settingsPrefix,
                                DraftStore* drafts)
     : QWidget(host.hostWindow(), Qt::Tool),
       host_(host),
@@ -70,7 +70,7 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
       drafts_(drafts) {
     setWindowTitle(declaration.caption);
     setAccessibleName(declaration.caption);
-    form_ = std::make_unique<SpecForm>(declaration, this,
+    form_ = std::make_unique<FormWidgets>(declaration, this,
                                        std::vector<std::pair<QString, QString>>{{kSavedField, declaration.savedInitial},
                                                                                 {kLoadField, QString()}});
 
@@ -96,7 +96,7 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
     save->setObjectName(declaration.saveButtonName);
     save->setAccessibleName(kSaveText);
     save->setEnabled(declaration.saves);
-    const SavedDataSpec& saved = declaration.savedData;
+    const SavedDataForm& saved = declaration.savedData;
     if (!saved.buttonName.isEmpty()) {
         reload_ = new QPushButton(saved.buttonText, this);
         reload_->setObjectName(saved.buttonName);
@@ -128,9 +128,9 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowSpec& declaration
 
     if (declaration.repeated.maxCount > 0) fitHeight();
 
-    connect(form_.get(), &SpecForm::fieldChanged, this, &PropertyWindow::onFieldChanged);
-    connect(form_.get(), &SpecForm::rowsChanged, this, &PropertyWindow::fitHeight);
-    connect(form_.get(), &SpecForm::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
+    connect(form_.get(), &FormWidgets::fieldChanged, this, &PropertyWindow::onFieldChanged);
+    connect(form_.get(), &FormWidgets::rowsChanged, this, &PropertyWindow::fitHeight);
+    connect(form_.get(), &FormWidgets::textCut, this, [this] { host_.showStatus(longTextCutMessage()); });
     connect(save, &QPushButton::clicked, this, &PropertyWindow::save);
     connect(restore_, &QPushButton::clicked, this, &PropertyWindow::restoreUnsavedEdits);
 }
@@ -187,12 +187,12 @@ void PropertyWindow::onFieldChanged(const QString& name) {
         }
         return;
     }
-    if (const FieldSpec* f = form_->fieldSpec(name); f && f->geometry != Geometry::None && f->live)
+    if (const FieldForm* f = form_->fieldForm(name); f && f->geometry != Geometry::None && f->live)
         applyGeometry(f->geometry, form_->text(name));
-    if (const FieldSpec* f = form_->fieldSpec(name); f && f->preview != Preview::None)
+    if (const FieldForm* f = form_->fieldForm(name); f && f->preview != Preview::None)
         if (QWidget* item = host_.selectedItem(); showOnItem(item, f->preview, form_->text(name)))
             // The item grew to show its text: the height field says so, and a save keeps it.
-            for (const FieldSpec& g : declaration_.fields)
+            for (const FieldForm& g : declaration_.fields)
                 if (g.geometry == Geometry::Height) form_->setText(g.name, formatInteger(item->height()));
 }
 
@@ -235,7 +235,7 @@ QStringList PropertyWindow::draftFields() const {
     // safe on the item itself.
     QStringList fields;
     for (const SaveStep& s : declaration_.save) {
-        const FieldSpec* f = form_->fieldSpec(s.field);
+        const FieldForm* f = form_->fieldForm(s.field);
         if (f && f->geometry != Geometry::None && f->live) continue;
         if (!fields.contains(s.field)) fields << s.field;
     }
@@ -272,7 +272,7 @@ void PropertyWindow::load() {
 void PropertyWindow::reloadSavedData() {
     QWidget* item = host_.selectedItem();
     if (!item) return;
-    const SavedDataSpec& saved = declaration_.savedData;
+    const SavedDataForm& saved = declaration_.savedData;
     host_.showStatus(saved.loadingText);
     const bool found = form_->loadSavedData(rowAccess(item));
     host_.showStatus(found || saved.nothingSavedText.isEmpty() ? saved.loadedText : saved.nothingSavedText);

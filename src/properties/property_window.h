@@ -5,8 +5,8 @@
 // window, live geometry, and the save with its status texts.
 
 #include "properties/property_host.h"
-#include "properties/spec_form.h"
-#include "properties/window_spec.h"
+#include "properties/form_widgets.h"
+#include "properties/window_form.h"
 
 #include <QColor>
 #include <QMap>
@@ -53,7 +53,7 @@ class PropertyWindow : public QWidget, private properties::CanvasAccess {
 public:
     // A top-level window owned by the main window. `settingsPrefix` names
     // the kind's settings files; `drafts` may be null.
-    PropertyWindow(PropertyHost& host, const properties::WindowSpec& declaration, QString settingsPrefix,
+    PropertyWindow(PropertyHost& host, const properties::WindowForm& declaration, QString settingsPrefix,
                    DraftStore* drafts);
     ~PropertyWindow() override;
 
@@ -65,8 +65,8 @@ public:
     // Stores what the user typed and did not save into the draft store.
     void keepUnsavedEdits();
 
-    SpecForm& form() { return *form_; }
-    const properties::WindowSpec& declaration() const { return declaration_; }
+    FormWidgets& form() { return *form_; }
+    const properties::WindowForm& declaration() const { return declaration_; }
 
 private:
     // CanvasAccess, for the kind's own rules.
@@ -89,10 +89,10 @@ private:
     QStringList draftFields() const;
 
     PropertyHost& host_;
-    const properties::WindowSpec& declaration_;
+    const properties::WindowForm& declaration_;
     QString prefix_;
     QPointer<DraftStore> drafts_;
-    std::unique_ptr<SpecForm> form_;
+    std::unique_ptr<FormWidgets> form_;
     QLabel* ordinal_ = nullptr;
     QPushButton* restore_ = nullptr;
     QPushButton* reload_ = nullptr;

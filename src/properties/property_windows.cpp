@@ -25,7 +25,7 @@ PropertyWindowManager::~PropertyWindowManager() {
 
 void PropertyWindowManager::open(const QString& kind) {
     const KindInfo* info = kind == textKind().kind ? &textKind() : findKind(kind);
-    const properties::WindowSpec* declaration = info && info->window ? info->window() : nullptr;
+    const properties::WindowForm* declaration = info && info->window ? info->window() : nullptr;
     if (!declaration) return;
     QPointer<PropertyWindow>& w = d->windows[kind];
     if (!w) {

@@ -113,12 +113,12 @@ TEST(TextToNumber, IntegersAndNumbers) {
     }
 }
 
-TEST(ColorToText, RedInTheLowByte) {
-    EXPECT_EQ(colorToText(255 | (128 << 8) | (0 << 16)), QStringLiteral("#FF8000"));
-    EXPECT_EQ(colorToText(0xFF0000), QStringLiteral("#0000FF"));
-    EXPECT_EQ(colorToText(10 | (187 << 8) | (204 << 16)), QStringLiteral("#0ABBCC"));
-    EXPECT_EQ(colorToText(65280), QStringLiteral("#00FF00"));
-    EXPECT_EQ(colorToText(33023), QStringLiteral("#FF8000"));
+TEST(ColourToText, RedInTheLowByte) {
+    EXPECT_EQ(colourToText(255 | (128 << 8) | (0 << 16)), QStringLiteral("#FF8000"));
+    EXPECT_EQ(colourToText(0xFF0000), QStringLiteral("#0000FF"));
+    EXPECT_EQ(colourToText(10 | (187 << 8) | (204 << 16)), QStringLiteral("#0ABBCC"));
+    EXPECT_EQ(colourToText(65280), QStringLiteral("#00FF00"));
+    EXPECT_EQ(colourToText(33023), QStringLiteral("#FF8000"));
 }
 
 }  // namespace

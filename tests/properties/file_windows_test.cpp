@@ -14,7 +14,7 @@
 #include "properties/property_windows.h"
 #include "properties/test_host.h"
 #include "properties/window_driver.h"
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 #include "support/http_server.h"
 
 #include <QColorDialog>

@@ -2,9 +2,9 @@
 // combo and the radio groups mirroring their hidden fields, the canvas
 // preview, and the store on "保存设置" and on closing.
 
-#include "properties/module_settings_spec.h"
+#include "properties/module_settings_form.h"
 #include "properties/module_settings_window.h"
-#include "properties/spec_form.h"
+#include "properties/form_widgets.h"
 #include "properties/test_host.h"
 #include "support/http_server.h"
 

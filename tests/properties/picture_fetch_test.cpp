@@ -5,7 +5,7 @@
 #include "properties/picture_fetch.h"
 #include "properties/property_windows.h"
 #include "properties/test_host.h"
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 #include "support/http_server.h"
 #include "support/process_memory.h"
 

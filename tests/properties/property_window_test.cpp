@@ -3,7 +3,7 @@
 // the picture's own defaults, and the unsaved edits kept when a window goes.
 
 #include "components/image/picture.h"
-#include "components/image/picture_spec.h"
+#include "components/image/picture_form.h"
 #include "properties/property_window.h"
 #include "properties/property_windows.h"
 #include "properties/test_host.h"

@@ -13,7 +13,7 @@
 #include "properties/property_windows.h"
 #include "properties/test_host.h"
 #include "properties/window_driver.h"
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 #include <QColorDialog>
 #include <QLineEdit>

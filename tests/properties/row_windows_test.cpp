@@ -6,18 +6,18 @@
 // fetched where the kind has one, a reopened window shows the saved values
 // with the green marker, and "生成代码" emits the kind's block from the row.
 
-#include "components/image/double_sided_spec.h"
-#include "components/image/magnifier_spec.h"
+#include "components/image/double_sided_form.h"
+#include "components/image/magnifier_form.h"
 #include "components/kinds.h"
-#include "components/link/link_icons_spec.h"
+#include "components/link/link_icons_form.h"
 #include "components/link/qr_code.h"
 #include "components/platform_hosts.h"
 #include "components/widget/customer_service.h"
-#include "components/widget/customer_service_spec.h"
+#include "components/widget/customer_service_form.h"
 #include "properties/property_windows.h"
 #include "properties/test_host.h"
 #include "properties/window_driver.h"
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 #include "support/http_server.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "generation/gbk.h"
 #include "generation/pipeline.h"
 #include "properties/test_host.h"
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -59,9 +59,9 @@ const std::vector<std::pair<QString, QString>> kEasings = {
     {u"先快后慢→（强）"_s, u"easeOutStrong"_s}, {u"先慢后快→（强）"_s, u"easeInStrong"_s},
 };
 
-ChooserSpec combo(const QString& name, const QString& caption, const QString& field,
+ChooserForm combo(const QString& name, const QString& caption, const QString& field,
                   const std::vector<std::pair<QString, QString>>& entries) {
-    ChooserSpec c{.type = ChooserType::Combo, .name = name, .caption = caption, .valueField = field};
+    ChooserForm c{.type = ChooserType::Combo, .name = name, .caption = caption, .valueField = field};
     for (const auto& [text, value] : entries) c.choices.push_back({text, value});
     return c;
 }
@@ -97,8 +97,8 @@ QString arrowPosition(const FieldAccess& f, const HostMetrics&) {
     return formatInteger(Top ? r.y() : r.x());
 }
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"轮播属性设置"_s;
     w.size = {350, 320};
     w.pages = {u"基本设置"_s, u"箭头设置"_s, u"动画设置"_s};
@@ -158,7 +158,7 @@ WindowSpec build() {
         for (const QString& offset : {a.offsetLeft, a.offsetTop}) w.fields.push_back({.name = offset, .shown = false, .page = 1});
     w.fields.push_back({.name = kOpenedForField, .initial = u"0"_s, .shown = false, .page = 1});
     // The accessible names say which arrow a "距顶" beside it is for.
-    for (FieldSpec& f : w.fields)
+    for (FieldForm& f : w.fields)
         if (f.name == kArrows[0].top || f.name == kArrows[1].top) f.accessibleName = (f.name == kArrows[0].top ? u"左"_s : u"右"_s) + u"箭头距顶"_s;
 
     // Page "动画设置".
@@ -239,8 +239,8 @@ WindowSpec build() {
     return w;
 }
 
-WindowSpec buildForArrow() {
-    WindowSpec w = build();
+WindowForm buildForArrow() {
+    WindowForm w = build();
     // Nothing of the carousel is loaded or saved from an arrow: the window
     // says where the arrow stands and lets its arrows be shown or hidden.
     w.load = {computed(kOpenedForField, [](const FieldAccess& f, const HostMetrics&) {
@@ -256,7 +256,7 @@ WindowSpec buildForArrow() {
 
 }  // namespace
 
-const WindowSpec* windowForm() { return builtOnce<build>(); }
-const WindowSpec* arrowWindowForm() { return builtOnce<buildForArrow>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
+const WindowForm* arrowWindowForm() { return builtOnce<buildForArrow>(); }
 
 }  // namespace vitrine::carousel

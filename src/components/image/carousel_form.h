@@ -4,7 +4,7 @@
 // and the animation choosers. The same window opens for an arrow, then only
 // to show where the arrow stands.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::carousel {
 
@@ -16,8 +16,8 @@ extern const QString kLoadedText;
 extern const QString kNothingSavedText;
 
 // The window of the carousel item.
-const properties::WindowSpec* windowForm();
+const properties::WindowForm* windowForm();
 // The window of one of its arrows: the arrow page, nothing to save.
-const properties::WindowSpec* arrowWindowForm();
+const properties::WindowForm* arrowWindowForm();
 
 }  // namespace vitrine::carousel

@@ -43,8 +43,8 @@ const std::vector<EndTimeBox>& endTime() {
     return boxes;
 }
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"倒计时属性置"_s;
     // Wider than the other windows: six boxes share a row of the end time,
     // and a year must show whole.
@@ -74,7 +74,7 @@ WindowSpec build() {
     w.fields.push_back({.name = kColourField, .caption = u"文字颜色"_s, .initial = u"#fff"_s, .page = Font});
 
     w.choosers.push_back(fontChooser(kFontField));
-    w.colorPickers.push_back({.name = u"颜色选择器1"_s, .field = kColourField});
+    w.colourPickers.push_back({.name = u"颜色选择器1"_s, .field = kColourField});
 
     // Everything saved comes back, so that saving again keeps the end time,
     // the words and the style; a never-saved countdown keeps the form's
@@ -102,6 +102,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowDeclaration() { return builtOnce<build>(); }
+const WindowForm* windowDeclaration() { return builtOnce<build>(); }
 
 }  // namespace vitrine::countdown

@@ -1,13 +1,13 @@
 #pragma once
 // The countdown's property window "倒计时属性置", declared as data.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::countdown {
 
 extern const QString kSavedText;
 extern const QString kRefusedText;
 
-const properties::WindowSpec* windowDeclaration();
+const properties::WindowForm* windowDeclaration();
 
 }  // namespace vitrine::countdown

@@ -25,8 +25,8 @@ const QString kButtonColourField = u"编辑框_按扭文字色"_s;
 
 enum Page { Basic = 0, Colours = 1 };
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"搜索属性设置"_s;
     // Wide enough that a colour beside its long caption and its picker shows whole.
     w.size = {340, 388};
@@ -59,7 +59,7 @@ WindowSpec build() {
     };
     for (const auto& c : colours) {
         w.fields.push_back({.name = c.field, .caption = c.caption, .initial = c.initial, .page = Colours});
-        w.colorPickers.push_back({.name = c.picker, .field = c.field});
+        w.colourPickers.push_back({.name = c.picker, .field = c.field});
     }
 
     // The shop address and the keyword load as every window loads them; the
@@ -98,6 +98,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowDeclaration() { return builtOnce<build>(); }
+const WindowForm* windowDeclaration() { return builtOnce<build>(); }
 
 }  // namespace vitrine::search

@@ -1,12 +1,12 @@
 #pragma once
 // The search box's property window "搜索属性设置", declared as data.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::search {
 
 extern const QString kSavedText;
 
-const properties::WindowSpec* windowDeclaration();
+const properties::WindowForm* windowDeclaration();
 
 }  // namespace vitrine::search

@@ -27,8 +27,8 @@ const QString kSavedSize = u"14"_s;
 
 enum Page { Basic = 0, Font = 1 };
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"文字属性设置"_s;
     w.size = {308, 356};
     w.row = RowSource::SelectedText;
@@ -66,7 +66,7 @@ WindowSpec build() {
                           .valueField = kBoldField,
                           .choices = {{u"是"_s, u"bold"_s}, {u"否"_s, u"normal;"_s}}});
     // A transparent label shows no background: the background colour is only stored.
-    w.colorPickers = {{.name = u"颜色选择器2"_s, .field = kColourField},
+    w.colourPickers = {{.name = u"颜色选择器2"_s, .field = kColourField},
                       {.name = u"颜色选择器3"_s, .field = kBackgroundField}};
 
     // Everything but the geometry comes from the settings file, which a
@@ -96,6 +96,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowDeclaration() { return builtOnce<build>(); }
+const WindowForm* windowDeclaration() { return builtOnce<build>(); }
 
 }  // namespace vitrine::text

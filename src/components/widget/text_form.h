@@ -1,12 +1,12 @@
 #pragma once
 // The text's property window "文字属性设置", declared as data.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::text {
 
 extern const QString kSavedText;
 
-const properties::WindowSpec* windowDeclaration();
+const properties::WindowForm* windowDeclaration();
 
 }  // namespace vitrine::text

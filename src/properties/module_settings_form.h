@@ -3,7 +3,7 @@
 // edition combo and the radio groups mirroring their hidden fields, the
 // load from the module settings row with its defaults, and the save.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::properties::module {
 
@@ -23,6 +23,6 @@ inline constexpr int kCanvasWidth = 950;
 // The canvas height is the main window's height less this.
 inline constexpr int kHeightMargin = 110;
 
-const WindowSpec& windowSpec();
+const WindowForm& windowForm();
 
 }  // namespace vitrine::properties::module

@@ -1,11 +1,11 @@
 #pragma once
-// The widgets of a declared window (window_spec.h) and the rules that tie
+// The widgets of a declared window (window_form.h) and the rules that tie
 // them together: a QLineEdit per field, the choosers mirroring their hidden
 // value fields, the empty-text defaults, the colour pickers, and the load and
 // store of the declared steps. The property windows and the module settings
 // window are built on it.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 #include <QMap>
 #include <QObject>
@@ -39,20 +39,20 @@ struct RowAccess {
     properties::HostMetrics metrics;
 };
 
-class SpecForm : public QObject, public properties::FieldAccess {
+class FormWidgets : public QObject, public properties::FieldAccess {
     Q_OBJECT
 public:
     // Builds the widgets inside `window`; content() is to be laid out by it.
     // `extraHidden` are hidden fields the window adds of its own (name, initial text).
-    SpecForm(const properties::WindowSpec& declaration, QWidget* window,
+    FormWidgets(const properties::WindowForm& declaration, QWidget* window,
              const std::vector<std::pair<QString, QString>>& extraHidden = {});
-    ~SpecForm() override;
+    ~FormWidgets() override;
 
-    const properties::WindowSpec& declaration() const { return declaration_; }
+    const properties::WindowForm& declaration() const { return declaration_; }
     // The pages (a QTabWidget when the declaration has pages).
     QWidget* content() const { return content_; }
     QLineEdit* field(const QString& name) const;
-    const properties::FieldSpec* fieldSpec(const QString& name) const;
+    const properties::FieldForm* fieldForm(const QString& name) const;
 
     QString text(const QString& field) const override;
     void setText(const QString& field, const QString& text) override;
@@ -61,7 +61,7 @@ public:
     QMap<QString, QString> values(const QStringList& fields) const;
 
     // What a pick of `colour` in the picker `picker` does.
-    void pickColor(const QString& picker, const QColor& colour);
+    void pickColour(const QString& picker, const QColor& colour);
 
     // Runs the declared load steps in order, then reads the saved data back;
     // every write runs the rules.
@@ -79,13 +79,13 @@ signals:
     void fieldChanged(const QString& name);
     // The rows shown changed, and with them the height the pages need.
     void rowsChanged();
-    void colorPicked(const QString& picker, const QColor& colour);
+    void colourPicked(const QString& picker, const QColor& colour);
     // A paste or drop into `field` was cut to the longest text a field takes.
     void textCut(const QString& field);
 
 private:
     struct Chooser {
-        const properties::ChooserSpec* declaration = nullptr;
+        const properties::ChooserForm* declaration = nullptr;
         QComboBox* combo = nullptr;
         QCheckBox* check = nullptr;
         QButtonGroup* radios = nullptr;
@@ -95,15 +95,15 @@ private:
     QWidget* buildRepeatedRows(QWidget* page);
     void applyCount();
     void runStep(const properties::LoadStep& s, const RowAccess& from);
-    void addChooser(const properties::ChooserSpec& c, QWidget* page, QFormLayout* form);
+    void addChooser(const properties::ChooserForm& c, QWidget* page, QFormLayout* form);
     QLineEdit* makeField(const QString& name, const QString& initial, QWidget* parent);
     QPlainTextEdit* makeBox(const QString& name, const QString& initial, QWidget* parent);
     void runRules(const QString& name);
     void choose(const Chooser& c, int index);
     void selectFor(const QString& field);
-    void openColorDialog(const QString& picker);
+    void openColourDialog(const QString& picker);
 
-    const properties::WindowSpec& declaration_;
+    const properties::WindowForm& declaration_;
     QWidget* window_;
     QWidget* content_ = nullptr;
     QMap<QString, QLineEdit*> fields_;

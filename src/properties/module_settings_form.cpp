@@ -1,4 +1,4 @@
-#include "properties/module_settings_spec.h"
+#include "properties/module_settings_form.h"
 
 #include "document/layer.h"
 #include "generation/text_rules.h"
@@ -15,12 +15,12 @@ const QString kHorizontalField = u"编辑框_左右"_s;
 
 QString canvasHeight(const FieldAccess&, const HostMetrics& host) { return formatInteger(host.height - kHeightMargin); }
 
-ChooserSpec radios(const QString& caption, const QString& field, std::vector<ChoiceSpec> choices) {
+ChooserForm radios(const QString& caption, const QString& field, std::vector<ChoiceForm> choices) {
     return {.type = ChooserType::Radio, .caption = caption, .valueField = field, .choices = std::move(choices)};
 }
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"背景设置"_s;
     w.size = {303, 403};
     w.row = RowSource::ModuleSettings;
@@ -57,7 +57,7 @@ WindowSpec build() {
         radios(u"左右位置"_s, kHorizontalField,
                {{u"左"_s, u"left"_s, u"单选框12"_s}, {u"中"_s, u"center"_s, u"单选框11"_s}, {u"右"_s, u"right"_s, u"单选框10"_s}}),
     };
-    w.colorPickers = {{kColourPicker, kColourField}};
+    w.colourPickers = {{kColourPicker, kColourField}};
 
     // The row's columns, in column order, then the defaults of an empty row.
     const struct {
@@ -85,8 +85,8 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec& windowSpec() {
-    static const WindowSpec declaration = build();
+const WindowForm& windowForm() {
+    static const WindowForm declaration = build();
     return declaration;
 }
 

@@ -1,4 +1,4 @@
-#include "properties/spec_form.h"
+#include "properties/form_widgets.h"
 
 #include "document/layer.h"
 #include "document/settings_file.h"
@@ -29,17 +29,17 @@ using namespace properties;
 QString colourText(const QColor& colour) {
     const auto bgr = static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8 |
                      static_cast<std::uint32_t>(colour.blue()) << 16;
-    return colorToText(bgr);
+    return colourToText(bgr);
 }
 
-SpecForm::SpecForm(const WindowSpec& declaration, QWidget* window, const std::vector<std::pair<QString, QString>>& extraHidden)
+FormWidgets::FormWidgets(const WindowForm& declaration, QWidget* window, const std::vector<std::pair<QString, QString>>& extraHidden)
     : declaration_(declaration), window_(window) {
     build(extraHidden);
 }
 
-SpecForm::~SpecForm() = default;
+FormWidgets::~FormWidgets() = default;
 
-QLineEdit* SpecForm::makeField(const QString& name, const QString& initial, QWidget* parent) {
+QLineEdit* FormWidgets::makeField(const QString& name, const QString& initial, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     acceptLongText(edit, [this, name] { emit textCut(name); });
@@ -48,7 +48,7 @@ QLineEdit* SpecForm::makeField(const QString& name, const QString& initial, QWid
     return edit;
 }
 
-QPlainTextEdit* SpecForm::makeBox(const QString& name, const QString& initial, QWidget* parent) {
+QPlainTextEdit* FormWidgets::makeBox(const QString& name, const QString& initial, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setPlainText(initial);
@@ -58,7 +58,7 @@ QPlainTextEdit* SpecForm::makeBox(const QString& name, const QString& initial, Q
     return box;
 }
 
-void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden) {
+void FormWidgets::build(const std::vector<std::pair<QString, QString>>& extraHidden) {
     std::vector<QWidget*> pages;
     std::vector<QFormLayout*> forms;
     const int pageCount = std::max<int>(1, static_cast<int>(declaration_.pages.size()));
@@ -80,7 +80,7 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
     }
 
     QHBoxLayout* row = nullptr;
-    for (const FieldSpec& f : declaration_.fields) {
+    for (const FieldForm& f : declaration_.fields) {
         const int p = std::clamp(f.page, 0, pageCount - 1);
         QWidget* page = pages[p];
         QFormLayout* form = forms[p];
@@ -90,7 +90,7 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
             QLineEdit* edit = makeField(f.name, f.initial, rowsGrid_->parentWidget());
             // Its column: after the row label, in the order the row's fields are declared.
             const auto first = declaration_.fields.data();
-            const int column = 1 + static_cast<int>(std::count_if(first, &f, [&](const FieldSpec& o) { return o.slot == f.slot; }));
+            const int column = 1 + static_cast<int>(std::count_if(first, &f, [&](const FieldForm& o) { return o.slot == f.slot; }));
             if (f.slot == 1) rowsGrid_->addWidget(new QLabel(f.caption, rowsGrid_->parentWidget()), 0, column);
             edit->setAccessibleName(u"%1 %2"_s.arg(f.caption).arg(f.slot, 2, 10, QChar(u'0')));
             rowsGrid_->addWidget(edit, f.slot, column);
@@ -99,7 +99,7 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
             continue;
         }
         // A chooser stands in place of its hidden value field, or just above a shown one.
-        for (const ChooserSpec& c : declaration_.choosers)
+        for (const ChooserForm& c : declaration_.choosers)
             if (c.valueField == f.name) addChooser(c, page, form);
 
         QWidget* edit = f.multiLine ? static_cast<QWidget*>(makeBox(f.name, f.initial, page))
@@ -126,12 +126,12 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
             form->addRow(caption, line);
         }
         if (!f.unit.isEmpty()) row->addWidget(new QLabel(f.unit, page));
-        for (const ColorPickerSpec& picker : declaration_.colorPickers) {
+        for (const ColourPickerForm& picker : declaration_.colourPickers) {
             if (picker.field != f.name) continue;
             auto* button = new QPushButton(u"选择颜色"_s, page);
             button->setObjectName(picker.name);
             button->setAccessibleName(button->text());
-            connect(button, &QPushButton::clicked, this, [this, name = picker.name] { openColorDialog(name); });
+            connect(button, &QPushButton::clicked, this, [this, name = picker.name] { openColourDialog(name); });
             row->addWidget(button);
         }
     }
@@ -143,40 +143,40 @@ void SpecForm::build(const std::vector<std::pair<QString, QString>>& extraHidden
         connect(it.value(), &QPlainTextEdit::textChanged, this, [this, name = it.key()] { runRules(name); });
     // The choosers show the initial values; no rule runs before the first load.
     for (const Chooser& c : choosers_) selectFor(c.declaration->valueField);
-    for (const FieldSpec& f : declaration_.fields)
+    for (const FieldForm& f : declaration_.fields)
         if (!f.enabledBy.isEmpty()) field(f.name)->setEnabled(text(f.enabledBy) == f.enabledValue);
     if (rowsGrid_) applyCount();
 }
 
-QWidget* SpecForm::buildRepeatedRows(QWidget* page) {
-    const RepeatedRowsSpec& spec = declaration_.repeated;
+QWidget* FormWidgets::buildRepeatedRows(QWidget* page) {
+    const RepeatedRowsForm& rows = declaration_.repeated;
     auto* area = new QWidget(page);
     rowsGrid_ = new QGridLayout(area);
     rowsGrid_->setContentsMargins(0, 0, 0, 0);
     rowsGrid_->setVerticalSpacing(4);
-    rowWidgets_.assign(static_cast<std::size_t>(std::max(0, spec.maxCount)), {});
-    for (int slot = 1; slot <= spec.maxCount; ++slot) {
+    rowWidgets_.assign(static_cast<std::size_t>(std::max(0, rows.maxCount)), {});
+    for (int slot = 1; slot <= rows.maxCount; ++slot) {
         auto* label = new QLabel(u"%1"_s.arg(slot, 2, 10, QChar(u'0')), area);
         rowsGrid_->addWidget(label, slot, 0);
         rowWidgets_[static_cast<std::size_t>(slot - 1)].push_back(label);
     }
     // The strip sits just below the last row shown: the grid closes up over hidden rows.
     auto* strip = new QFrame(area);
-    strip->setObjectName(spec.stripName);
+    strip->setObjectName(rows.stripName);
     strip->setFrameShape(QFrame::StyledPanel);
     auto* line = new QHBoxLayout(strip);
     line->setContentsMargins(4, 2, 4, 2);
     addRow_ = new QPushButton(u"+"_s, strip);
-    addRow_->setObjectName(spec.addName);
+    addRow_->setObjectName(rows.addName);
     addRow_->setAccessibleName(u"增加一行"_s);
     removeRow_ = new QPushButton(u"-"_s, strip);
-    removeRow_->setObjectName(spec.removeName);
+    removeRow_->setObjectName(rows.removeName);
     removeRow_->setAccessibleName(u"减少一行"_s);
     line->addStretch();
     line->addWidget(addRow_);
     line->addWidget(removeRow_);
     line->addStretch();
-    rowsGrid_->addWidget(strip, spec.maxCount + 1, 0, 1, -1);
+    rowsGrid_->addWidget(strip, rows.maxCount + 1, 0, 1, -1);
     auto step = [this](int by) {
         const QString& count = declaration_.repeated.countField;
         setText(count, formatInteger(textToInteger(text(count)) + by));
@@ -186,21 +186,21 @@ QWidget* SpecForm::buildRepeatedRows(QWidget* page) {
     return area;
 }
 
-void SpecForm::applyCount() {
-    const RepeatedRowsSpec& spec = declaration_.repeated;
-    const long long count = textToInteger(text(spec.countField));
+void FormWidgets::applyCount() {
+    const RepeatedRowsForm& rows = declaration_.repeated;
+    const long long count = textToInteger(text(rows.countField));
     for (std::size_t i = 0; i < rowWidgets_.size(); ++i)
         for (QWidget* w : rowWidgets_[i]) w->setVisible(static_cast<long long>(i) < count);
-    addRow_->setEnabled(count < spec.maxCount);
-    removeRow_->setEnabled(count > spec.minCount);
+    addRow_->setEnabled(count < rows.maxCount);
+    removeRow_->setEnabled(count > rows.minCount);
     emit rowsChanged();
 }
 
-bool SpecForm::slotCounted(int slot) const {
+bool FormWidgets::slotCounted(int slot) const {
     return slot <= 0 || slot <= textToInteger(text(declaration_.repeated.countField));
 }
 
-void SpecForm::addChooser(const ChooserSpec& c, QWidget* page, QFormLayout* form) {
+void FormWidgets::addChooser(const ChooserForm& c, QWidget* page, QFormLayout* form) {
     Chooser chooser;
     chooser.declaration = &c;
     const int index = static_cast<int>(choosers_.size());
@@ -208,7 +208,7 @@ void SpecForm::addChooser(const ChooserSpec& c, QWidget* page, QFormLayout* form
     case ChooserType::Combo: {
         auto* combo = new QComboBox(page);
         combo->setObjectName(c.name);
-        for (const ChoiceSpec& e : c.choices) combo->addItem(e.text);
+        for (const ChoiceForm& e : c.choices) combo->addItem(e.text);
         combo->setCurrentIndex(-1);
         combo->setAccessibleName(c.caption);
         auto* caption = new QLabel(c.caption, page);
@@ -253,21 +253,21 @@ void SpecForm::addChooser(const ChooserSpec& c, QWidget* page, QFormLayout* form
     choosers_.push_back(chooser);
 }
 
-QLineEdit* SpecForm::field(const QString& name) const { return fields_.value(name); }
+QLineEdit* FormWidgets::field(const QString& name) const { return fields_.value(name); }
 
-const FieldSpec* SpecForm::fieldSpec(const QString& name) const {
-    for (const FieldSpec& f : declaration_.fields)
+const FieldForm* FormWidgets::fieldForm(const QString& name) const {
+    for (const FieldForm& f : declaration_.fields)
         if (f.name == name) return &f;
     return nullptr;
 }
 
-QString SpecForm::text(const QString& field) const {
+QString FormWidgets::text(const QString& field) const {
     if (const QPlainTextEdit* box = boxes_.value(field)) return box->toPlainText();
     const QLineEdit* edit = fields_.value(field);
     return edit ? edit->text() : QString();
 }
 
-void SpecForm::setText(const QString& field, const QString& text) {
+void FormWidgets::setText(const QString& field, const QString& text) {
     if (QPlainTextEdit* box = boxes_.value(field)) {
         if (box->toPlainText() != text)
             box->setPlainText(text);  // textChanged runs the rules
@@ -283,19 +283,19 @@ void SpecForm::setText(const QString& field, const QString& text) {
         runRules(field);
 }
 
-QMap<QString, QString> SpecForm::values(const QStringList& fields) const {
+QMap<QString, QString> FormWidgets::values(const QStringList& fields) const {
     QMap<QString, QString> v;
     for (const QString& f : fields) v.insert(f, text(f));
     return v;
 }
 
-void SpecForm::runRules(const QString& name) {
-    const FieldSpec* f = fieldSpec(name);
+void FormWidgets::runRules(const QString& name) {
+    const FieldForm* f = fieldForm(name);
     if (f && !f->whenEmpty.isEmpty() && text(name).isEmpty()) {
         setText(name, f->whenEmpty);  // the refilled text runs the rules
         return;
     }
-    const RepeatedRowsSpec& rows = declaration_.repeated;
+    const RepeatedRowsForm& rows = declaration_.repeated;
     if (rowsGrid_ && name == rows.countField) {
         // The count stays where the rows and the code can follow it: anything
         // else (a file without it, a hand-edited one) is held to the nearest count.
@@ -306,7 +306,7 @@ void SpecForm::runRules(const QString& name) {
         }
         applyCount();
     }
-    for (const FieldSpec& other : declaration_.fields)
+    for (const FieldForm& other : declaration_.fields)
         if (other.enabledBy == name) field(other.name)->setEnabled(text(name) == other.enabledValue);
     selectFor(name);
     emit fieldChanged(name);
@@ -316,7 +316,7 @@ void SpecForm::runRules(const QString& name) {
 namespace {
 
 // The entry a value field's text selects, -1 for none.
-int entryFor(const ChooserSpec& c, const QString& value) {
+int entryFor(const ChooserForm& c, const QString& value) {
     if (c.compute || c.follows == ChooserFollows::Nothing) return -1;
     for (int i = 0; i < static_cast<int>(c.choices.size()); ++i) {
         const QString& v = c.choices[i].value;
@@ -329,7 +329,7 @@ int entryFor(const ChooserSpec& c, const QString& value) {
 
 }  // namespace
 
-void SpecForm::selectFor(const QString& field) {
+void FormWidgets::selectFor(const QString& field) {
     const QString value = text(field);
     for (const Chooser& c : choosers_) {
         if (c.declaration->valueField != field) continue;
@@ -342,7 +342,7 @@ void SpecForm::selectFor(const QString& field) {
     }
 }
 
-void SpecForm::choose(const Chooser& c, int index) {
+void FormWidgets::choose(const Chooser& c, int index) {
     if (index < 0 || index >= static_cast<int>(c.declaration->choices.size())) return;
     const QString value = c.declaration->compute ? c.declaration->compute(*this, index) : c.declaration->choices[index].value;
     setText(c.declaration->valueField, value);
@@ -350,24 +350,24 @@ void SpecForm::choose(const Chooser& c, int index) {
     if (declaration_.hooks.chosen) declaration_.hooks.chosen(*this, c.declaration->name, index);
 }
 
-void SpecForm::openColorDialog(const QString& picker) {
+void FormWidgets::openColourDialog(const QString& picker) {
     QString field;
-    for (const ColorPickerSpec& p : declaration_.colorPickers)
+    for (const ColourPickerForm& p : declaration_.colourPickers)
         if (p.name == picker) field = p.field;
     const QColor current = QColor::fromString(text(field));
     auto* dialog = new QColorDialog(current.isValid() ? current : QColor(Qt::white), window_);
     dialog->setObjectName(u"颜色对话框"_s);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QColorDialog::colorSelected, this, [this, picker](const QColor& c) { pickColor(picker, c); });
+    connect(dialog, &QColorDialog::colorSelected, this, [this, picker](const QColor& c) { pickColour(picker, c); });
     dialog->open();
 }
 
-void SpecForm::pickColor(const QString& picker, const QColor& colour) {
-    for (const ColorPickerSpec& p : declaration_.colorPickers)
+void FormWidgets::pickColour(const QString& picker, const QColor& colour) {
+    for (const ColourPickerForm& p : declaration_.colourPickers)
         if (p.name == picker) {
             setText(p.field, colourText(colour));
-            emit colorPicked(picker, colour);
+            emit colourPicked(picker, colour);
         }
 }
 
@@ -387,7 +387,7 @@ QString itemGeometry(const QWidget* item, Geometry g, const HostMetrics& host) {
 
 }  // namespace
 
-void SpecForm::runStep(const LoadStep& s, const RowAccess& from) {
+void FormWidgets::runStep(const LoadStep& s, const RowAccess& from) {
     if (!slotCounted(s.slot)) return;
     switch (s.source) {
     case LoadStep::Source::Column: {
@@ -422,24 +422,24 @@ void SpecForm::runStep(const LoadStep& s, const RowAccess& from) {
     }
 }
 
-void SpecForm::load(const RowAccess& from) {
+void FormWidgets::load(const RowAccess& from) {
     for (const LoadStep& s : declaration_.load) runStep(s, from);
     if (!declaration_.savedData.steps.empty()) loadSavedData(from);
 }
 
-bool SpecForm::loadSavedData(const RowAccess& from) {
+bool FormWidgets::loadSavedData(const RowAccess& from) {
     const std::vector<LoadStep>& steps = declaration_.savedData.steps;
     // Back to the form's start first, so that nothing typed or loaded for
     // another component stays in a field the file does not fill.
     for (const LoadStep& s : steps)
-        if (const FieldSpec* f = fieldSpec(s.field)) setText(f->name, f->initial);
+        if (const FieldForm* f = fieldForm(s.field)) setText(f->name, f->initial);
     const bool saved = from.settings && !from.prefix.isEmpty() && from.settings->file(from.prefix, from.row).exists();
     if (saved)
         for (const LoadStep& s : steps) runStep(s, from);
     return saved;
 }
 
-void SpecForm::store(const RowAccess& to) const {
+void FormWidgets::store(const RowAccess& to) const {
     std::vector<std::pair<QString, QString>> keys;
     for (const SaveStep& s : declaration_.save) {
         if (!slotCounted(s.slot)) continue;

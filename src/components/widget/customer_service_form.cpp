@@ -1,4 +1,4 @@
-#include "components/widget/customer_service_spec.h"
+#include "components/widget/customer_service_form.h"
 
 #include "components/platform_hosts.h"
 #include "components/widget/customer_service.h"
@@ -22,8 +22,8 @@ const QString kChatField = u"编辑框_分流"_s;
 
 enum Page { Basic = 0, Style = 1 };
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"客服属性设置"_s;
     w.size = {310, 353};
     w.pages = {u"基本设置"_s, u"样式设置"_s};
@@ -91,6 +91,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowSpec() { return builtOnce<build>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
 
 }  // namespace vitrine::customer_service

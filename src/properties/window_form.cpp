@@ -1,4 +1,4 @@
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 #include "document/layer.h"
 
@@ -50,7 +50,7 @@ std::vector<SaveStep> toColumns(std::initializer_list<ColumnField> fields) {
     return steps;
 }
 
-ChooserSpec linkTargetChooser(const QString& valueField) {
+ChooserForm linkTargetChooser(const QString& valueField) {
     return {.type = ChooserType::Combo,
             .name = u"组合框1"_s,
             .caption = u"打开方式"_s,
@@ -58,14 +58,14 @@ ChooserSpec linkTargetChooser(const QString& valueField) {
             .choices = {{u"新窗口"_s, u"_blank"_s}, {u"当前窗口"_s, u"_self"_s}}};
 }
 
-ChooserSpec fontChooser(const QString& valueField) {
-    ChooserSpec c{.type = ChooserType::Combo, .name = u"组合框2"_s, .caption = u"文字字体"_s, .valueField = valueField};
+ChooserForm fontChooser(const QString& valueField) {
+    ChooserForm c{.type = ChooserType::Combo, .name = u"组合框2"_s, .caption = u"文字字体"_s, .valueField = valueField};
     for (const QString& family : {u"宋体"_s, u"黑体"_s, u"仿宋"_s, u"楷体"_s, u"微软雅黑"_s, u"impact"_s})
         c.choices.push_back({family, family});
     return c;
 }
 
-std::vector<FieldSpec> geometryFields(int page) {
+std::vector<FieldForm> geometryFields(int page) {
     const struct {
         const QString& name;
         QString caption;
@@ -76,9 +76,9 @@ std::vector<FieldSpec> geometryFields(int page) {
         {kWidthField, u"图片宽度"_s, Geometry::Width},
         {kHeightField, u"图片高度"_s, Geometry::Height},
     };
-    std::vector<FieldSpec> fields;
+    std::vector<FieldForm> fields;
     for (const auto& r : rows) {
-        FieldSpec f;
+        FieldForm f;
         f.name = r.name;
         f.caption = r.caption;
         f.page = page;
@@ -99,11 +99,11 @@ std::vector<SaveStep> geometryToColumns() {
             toColumn(kHeightField, col::Height)};
 }
 
-QStringList checkSpec(const WindowSpec& declaration) {
+QStringList checkForm(const WindowForm& declaration) {
     QStringList problems;
     QSet<QString> fields;
     if (declaration.protocol) fields << kSavedField << kLoadField;
-    for (const FieldSpec& f : declaration.fields) {
+    for (const FieldForm& f : declaration.fields) {
         if (f.name.isEmpty()) problems << u"a field without a name"_s;
         if (fields.contains(f.name)) problems << u"field %1 declared twice"_s.arg(f.name);
         fields << f.name;
@@ -118,7 +118,7 @@ QStringList checkSpec(const WindowSpec& declaration) {
         if (fields.contains(name) || controls.contains(name)) problems << u"%1 %2 named twice"_s.arg(what, name);
         controls << name;
     };
-    for (const ChooserSpec& c : declaration.choosers) {
+    for (const ChooserForm& c : declaration.choosers) {
         named(c.name, u"chooser"_s);
         if (!fields.contains(c.valueField))
             problems << u"chooser %1 drives %2, which is not declared"_s.arg(c.name, c.valueField);
@@ -127,7 +127,7 @@ QStringList checkSpec(const WindowSpec& declaration) {
         if (c.type == ChooserType::Check && c.choices.size() > 2)
             problems << u"check box %1 has more than two entries"_s.arg(c.name);
         named(c.captionName, u"chooser caption"_s);
-        for (const ChoiceSpec& e : c.choices) {
+        for (const ChoiceForm& e : c.choices) {
             if (c.type == ChooserType::Radio) named(e.name, u"radio button"_s);
             for (const auto& [field, text] : e.also)
                 if (!fields.contains(field))
@@ -135,16 +135,16 @@ QStringList checkSpec(const WindowSpec& declaration) {
         }
         if (c.follows == ChooserFollows::Emptiness && !c.compute) {
             const auto empties = std::count_if(c.choices.begin(), c.choices.end(),
-                                               [](const ChoiceSpec& e) { return e.value.isEmpty(); });
+                                               [](const ChoiceForm& e) { return e.value.isEmpty(); });
             if (empties != 1 || c.choices.size() < 2)
                 problems << u"chooser %1 follows emptiness but needs one entry of empty value and another"_s.arg(c.name);
         }
     }
-    for (const ColorPickerSpec& p : declaration.colorPickers) {
+    for (const ColourPickerForm& p : declaration.colourPickers) {
         named(p.name, u"colour picker"_s);
         if (!fields.contains(p.field)) problems << u"colour picker %1 writes %2, which is not declared"_s.arg(p.name, p.field);
     }
-    const RepeatedRowsSpec& rows = declaration.repeated;
+    const RepeatedRowsForm& rows = declaration.repeated;
     if (rows.maxCount > 0) {
         if (!fields.contains(rows.countField)) problems << u"the repeated rows count in %1, which is not declared"_s.arg(rows.countField);
         if (rows.minCount < 0 || rows.minCount > rows.maxCount) problems << u"the repeated rows count from more than they may"_s;
@@ -153,7 +153,7 @@ QStringList checkSpec(const WindowSpec& declaration) {
         named(rows.removeName, u"button"_s);
     }
     auto inRows = [&](int slot) { return slot >= 0 && slot <= rows.maxCount; };
-    for (const FieldSpec& f : declaration.fields) {
+    for (const FieldForm& f : declaration.fields) {
         if (!inRows(f.slot)) problems << u"field %1 stands in row %2, which does not exist"_s.arg(f.name).arg(f.slot);
         if (!f.enabledBy.isEmpty() && !fields.contains(f.enabledBy))
             problems << u"field %1 is enabled by %2, which is not declared"_s.arg(f.name, f.enabledBy);

@@ -1,7 +1,7 @@
 #pragma once
 // The magnifier's property window "放大镜属性设置 ", declared as data.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::magnifier {
 
@@ -14,6 +14,6 @@ inline constexpr int kRatios = 7;
 // part of the side length times the ratio.
 QString zoomWidth(const properties::FieldAccess& fields, int index);
 
-const properties::WindowSpec* windowSpec();
+const properties::WindowForm* windowForm();
 
 }  // namespace vitrine::magnifier

@@ -1,4 +1,4 @@
-#include "components/link/qr_code_spec.h"
+#include "components/link/qr_code_form.h"
 
 #include "components/link/qr_code.h"
 #include "document/layer.h"
@@ -22,8 +22,8 @@ QString loadedAddressForm(const QString& type) {
     return kInitialAddressForm;
 }
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"二维码属性设置"_s;
     w.size = {269, 284};
 
@@ -35,7 +35,7 @@ WindowSpec build() {
 
     // Choosing a type writes its index and then its address form; the index
     // alone selects the entry again.
-    ChooserSpec types{.type = ChooserType::Combo, .name = u"组合框1"_s, .caption = u"生成类型"_s, .valueField = kTypeField};
+    ChooserForm types{.type = ChooserType::Combo, .name = u"组合框1"_s, .caption = u"生成类型"_s, .valueField = kTypeField};
     const QString names[kCodeTypes] = {u"天猫店铺"_s, u"天猫宝贝"_s, u"集市店铺"_s, u"集市宝贝"_s};
     for (int t = 0; t < kCodeTypes; ++t)
         types.choices.push_back(
@@ -57,6 +57,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowSpec() { return builtOnce<build>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
 
 }  // namespace vitrine::qr_code

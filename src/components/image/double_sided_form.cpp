@@ -1,4 +1,4 @@
-#include "components/image/double_sided_spec.h"
+#include "components/image/double_sided_form.h"
 
 #include "components/image/double_sided.h"
 #include "components/platform_hosts.h"
@@ -22,11 +22,11 @@ const QString kFrontField = u"编辑框_底图"_s;
 const QString kBackField = u"编辑框_放大图"_s;
 const QString kLinkField = u"编辑框_链接"_s;
 
-WindowSpec build() {
+WindowForm build() {
     static_assert(std::size(hosts::kDoubleSidedBackPictures) == 11);
     const QString& defaultBack = hosts::kDoubleSidedBackPictures[kDefaultBackStyle];
 
-    WindowSpec w;
+    WindowForm w;
     w.caption = u"双面图属性设置"_s;
     w.size = {296, 344};
     w.saveButtonName = u"按钮2"_s;
@@ -43,7 +43,7 @@ WindowSpec build() {
     w.fields.push_back({.name = kLinkField, .caption = u"链接地址"_s});
 
     w.choosers.push_back(linkTargetChooser(kTargetField));
-    ChooserSpec styles{.type = ChooserType::Combo,
+    ChooserForm styles{.type = ChooserType::Combo,
                        .name = u"组合框2"_s,
                        .caption = u"反面样式"_s,
                        .valueField = kBackField,
@@ -66,6 +66,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowSpec() { return builtOnce<build>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
 
 }  // namespace vitrine::double_sided

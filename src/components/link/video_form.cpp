@@ -1,4 +1,4 @@
-#include "components/link/video_spec.h"
+#include "components/link/video_form.h"
 
 #include "components/link/video.h"
 #include "components/platform_hosts.h"
@@ -12,8 +12,8 @@ namespace {
 
 const QString kMovieField = u"编辑框_视频地址"_s;
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"视频属性设置"_s;
     w.size = {270, 261};
 
@@ -32,6 +32,6 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowSpec() { return builtOnce<build>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
 
 }  // namespace vitrine::video

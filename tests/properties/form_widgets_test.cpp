@@ -2,7 +2,7 @@
 // declaration made for the test: a combo box, a radio group, a check box
 // and a chooser whose value is computed.
 
-#include "properties/spec_form.h"
+#include "properties/form_widgets.h"
 #include "generation/text_rules.h"
 
 #include <QButtonGroup>
@@ -24,8 +24,8 @@ QString zoomWidth(const FieldAccess& fields, int index) {
     return formatInteger(static_cast<long long>(textToNumber(fields.text(u"编辑框_宽"_s)) * (12 + index) / 10));
 }
 
-WindowSpec testSpec() {
-    WindowSpec w;
+WindowForm testForm() {
+    WindowForm w;
     w.caption = u"测试"_s;
     w.fields = {
         {.name = u"编辑框_对齐"_s, .initial = u"left"_s, .shown = false},
@@ -93,15 +93,15 @@ QString shown(QWidget& window, const QString& chooser) {
 
 }  // namespace
 
-class SpecFormTest : public QObject {
+class FormWidgetsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { chosenCalls = 0; }
 
     void initialValuesShowInTheChoosers() {
-        const WindowSpec declaration = testSpec();
+        const WindowForm declaration = testForm();
         QWidget window;
-        SpecForm form(declaration, &window);
+        FormWidgets form(declaration, &window);
         QCOMPARE(shown(window, u"组合框1"_s), u"0"_s);
         QCOMPARE(shown(window, u"选择框1"_s), u"ticked"_s);
         QCOMPARE(shown(window, u"单选框"_s), u"none"_s);  // an empty value selects no radio button
@@ -130,9 +130,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, chooser);
         QFETCH(QString, expected);
-        const WindowSpec declaration = testSpec();
+        const WindowForm declaration = testForm();
         QWidget window;
-        SpecForm form(declaration, &window);
+        FormWidgets form(declaration, &window);
         form.setText(field, text);
         QCOMPARE(shown(window, chooser), expected);
         QCOMPARE(form.text(field), text);
@@ -140,9 +140,9 @@ private slots:
     }
 
     void typingIntoAValueFieldSelectsToo() {
-        const WindowSpec declaration = testSpec();
+        const WindowForm declaration = testForm();
         QWidget window;
-        SpecForm form(declaration, &window);
+        FormWidgets form(declaration, &window);
         QLineEdit* field = form.field(u"编辑框_对齐"_s);
         field->clear();
         QTest::keyClicks(field, u"right"_s);
@@ -165,9 +165,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, field);
         QFETCH(QString, expected);
-        const WindowSpec declaration = testSpec();
+        const WindowForm declaration = testForm();
         QWidget window;
-        SpecForm form(declaration, &window);
+        FormWidgets form(declaration, &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* widget = window.findChild<QWidget*>(control);
@@ -183,9 +183,9 @@ private slots:
     }
 
     void aChoiceWritesItsFurtherFields() {
-        const WindowSpec declaration = testSpec();
+        const WindowForm declaration = testForm();
         QWidget window;
-        SpecForm form(declaration, &window);
+        FormWidgets form(declaration, &window);
         window.show();
         form.setText(u"编辑框_类型"_s, u"1"_s);  // the field alone moves the chooser, and writes nothing more
         QCOMPARE(shown(window, u"组合框3"_s), u"1"_s);
@@ -200,9 +200,9 @@ private slots:
     }
 
     void computedValueIsNotRecomputedLater() {
-        const WindowSpec declaration = testSpec();
+        const WindowForm declaration = testForm();
         QWidget window;
-        SpecForm form(declaration, &window);
+        FormWidgets form(declaration, &window);
         window.show();
         form.setText(u"编辑框_宽"_s, u"300"_s);
         auto* combo = window.findChild<QComboBox*>(u"组合框2"_s);
@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpecFormTest)
-#include "spec_form_test.moc"
+QTEST_MAIN(FormWidgetsTest)
+#include "form_widgets_test.moc"

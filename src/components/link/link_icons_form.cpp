@@ -1,4 +1,4 @@
-#include "components/link/link_icons_spec.h"
+#include "components/link/link_icons_form.h"
 
 #include "components/link/link_icons.h"
 #include "components/platform_hosts.h"
@@ -75,8 +75,8 @@ const Member& member(Icon icon) {
     return members[static_cast<int>(icon)];
 }
 
-WindowSpec build(const Member& m) {
-    WindowSpec w;
+WindowForm build(const Member& m) {
+    WindowForm w;
     w.caption = m.caption;
     w.size = m.size;
 
@@ -106,8 +106,8 @@ WindowSpec build(const Member& m) {
     return w;
 }
 
-WindowSpec buildLike() {
-    WindowSpec w = build(member(Icon::Like));
+WindowForm buildLike() {
+    WindowForm w = build(member(Icon::Like));
     // Neither button is selected until the first load gives the style.
     w.choosers.push_back({.type = ChooserType::Radio,
                           .caption = u"图标样式"_s,
@@ -117,17 +117,17 @@ WindowSpec buildLike() {
 }
 
 template <Icon I>
-WindowSpec buildIcon() {
+WindowForm buildIcon() {
     return I == Icon::Like ? buildLike() : build(member(I));
 }
 
 }  // namespace
 
-const WindowSpec* wangwang_group::windowSpec() { return builtOnce<buildIcon<Icon::WangwangGroup>>(); }
-const WindowSpec* cart::windowSpec() { return builtOnce<buildIcon<Icon::Cart>>(); }
-const WindowSpec* share::windowSpec() { return builtOnce<buildIcon<Icon::Share>>(); }
-const WindowSpec* favourite::windowSpec() { return builtOnce<buildIcon<Icon::Favourite>>(); }
-const WindowSpec* like::windowSpec() { return builtOnce<buildIcon<Icon::Like>>(); }
-const WindowSpec* follow::windowSpec() { return builtOnce<buildIcon<Icon::Follow>>(); }
+const WindowForm* wangwang_group::windowForm() { return builtOnce<buildIcon<Icon::WangwangGroup>>(); }
+const WindowForm* cart::windowForm() { return builtOnce<buildIcon<Icon::Cart>>(); }
+const WindowForm* share::windowForm() { return builtOnce<buildIcon<Icon::Share>>(); }
+const WindowForm* favourite::windowForm() { return builtOnce<buildIcon<Icon::Favourite>>(); }
+const WindowForm* like::windowForm() { return builtOnce<buildIcon<Icon::Like>>(); }
+const WindowForm* follow::windowForm() { return builtOnce<buildIcon<Icon::Follow>>(); }
 
 }  // namespace vitrine::link_icons

@@ -1,7 +1,7 @@
 #pragma once
 // The picture's property window "属性设置", declared as data.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::picture {
 
@@ -9,6 +9,6 @@ namespace vitrine::picture {
 extern const QString kDefaultAddress;
 extern const QString kSavedText;
 
-const properties::WindowSpec* windowSpec();
+const properties::WindowForm* windowForm();
 
 }  // namespace vitrine::picture

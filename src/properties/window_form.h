@@ -3,7 +3,7 @@
 // the hidden value fields behind them mirror each other, what a load writes
 // and what a save stores. Nothing here needs Qt Widgets, so every kind's
 // declaration builds with the core; the editor builds the real window from
-// it (properties/spec_form.h, properties/property_window.h).
+// it (properties/form_widgets.h, properties/property_window.h).
 
 #include <QPoint>
 #include <QRect>
@@ -88,12 +88,12 @@ enum class Preview {
     Alignment,   // "left", "center" or "right"; any other text leaves it
 };
 
-struct FieldSpec {
+struct FieldForm {
     QString name{};      // objectName of its QLineEdit
     QString caption{};   // the label in front of it, its buddy; on a shared row the text between the fields
     QString initial{};   // text when the window is created
     bool shown = true;
-    int page = 0;      // index into WindowSpec::pages
+    int page = 0;      // index into WindowForm::pages
     Geometry geometry = Geometry::None;
     bool live = true;  // for a geometry field: the item follows while the user types
     QString unit{};      // label after the field, e.g. "PX"
@@ -114,7 +114,7 @@ struct FieldSpec {
 // show; the count is a hidden field that "+" and "-" on a strip just below the
 // last shown row change, within minCount .. maxCount. The page that holds
 // them, and with it the window, is as tall as the rows shown need.
-struct RepeatedRowsSpec {
+struct RepeatedRowsForm {
     QString countField{};
     int minCount = 0;
     int maxCount = 0;  // 0: the window has no repeated rows
@@ -125,8 +125,8 @@ struct RepeatedRowsSpec {
 
 enum class ChooserType { Combo, Radio, Check };
 
-struct ChoiceSpec {
-    ChoiceSpec(QString text, QString value, QString name = {}, std::vector<std::pair<QString, QString>> also = {})
+struct ChoiceForm {
+    ChoiceForm(QString text, QString value, QString name = {}, std::vector<std::pair<QString, QString>> also = {})
         : text(std::move(text)), value(std::move(value)), name(std::move(name)), also(std::move(also)) {}
     QString text{};   // the combo item's text, or the radio button's
     QString value{};  // what choosing it writes into the value field
@@ -147,12 +147,12 @@ enum class ChooserFollows {
 // field selects the matching entry (`follows`) without running the chooser's
 // rule. A check box has two entries: ticked, then cleared. The chooser sits
 // where its value field is declared (just above it when the field is shown).
-struct ChooserSpec {
+struct ChooserForm {
     ChooserType type = ChooserType::Combo;
     QString name{};     // objectName of the combo box or check box, or of the radio group
     QString caption{};  // label of a combo box or radio group; the text of a check box
     QString valueField{};
-    std::vector<ChoiceSpec> choices{};
+    std::vector<ChoiceForm> choices{};
     // A computed value: choosing entry i writes compute(fields, i) instead of
     // the entry's value, and a change of the field selects nothing.
     QString (*compute)(const FieldAccess& fields, int index) = nullptr;
@@ -161,7 +161,7 @@ struct ChooserSpec {
 };
 
 // A colour picker button beside `field`; a pick writes the colour's text.
-struct ColorPickerSpec {
+struct ColourPickerForm {
     QString name{};
     QString field{};
 };
@@ -237,7 +237,7 @@ struct Hooks {
 // Every field a step names (all rows of a repeated one) first goes back to
 // its initial text, so a component that was never saved shows the form as
 // it starts, and one that was shows exactly its file.
-struct SavedDataSpec {
+struct SavedDataForm {
     std::vector<LoadStep> steps{};
     QString buttonName{};  // empty: no button
     QString buttonText{};
@@ -259,7 +259,7 @@ enum class Ordinal {
     TextNumberPlusComponents, // the text number + the canvas items on the canvas
 };
 
-struct WindowSpec {
+struct WindowForm {
     QString caption{};
     QSize size{};
     RowSource row = RowSource::SelectedComponent;
@@ -270,13 +270,13 @@ struct WindowSpec {
     QString savedInitial = QStringLiteral("0");  // initial text of the saved field
     QStringList pages{};         // empty: one page, no tabs
     QString pagesName{};         // objectName of the tab widget
-    std::vector<FieldSpec> fields{};
-    std::vector<ChooserSpec> choosers{};
-    std::vector<ColorPickerSpec> colorPickers{};
+    std::vector<FieldForm> fields{};
+    std::vector<ChooserForm> choosers{};
+    std::vector<ColourPickerForm> colourPickers{};
     std::vector<LoadStep> load{};
-    SavedDataSpec savedData{};
+    SavedDataForm savedData{};
     std::vector<SaveStep> save{};
-    RepeatedRowsSpec repeated{};
+    RepeatedRowsForm repeated{};
     QString saveButtonName = QStringLiteral("按钮_保存设置");
     // False: the window only shows; its save (and reload) buttons are disabled.
     bool saves = true;
@@ -302,19 +302,19 @@ struct WindowSpec {
 };
 
 // The declaration `build` makes, built on first use and kept.
-template <WindowSpec (*build)()>
-const WindowSpec* builtOnce() {
-    static const WindowSpec declaration = build();
+template <WindowForm (*build)()>
+const WindowForm* builtOnce() {
+    static const WindowForm declaration = build();
     return &declaration;
 }
 
 // The four geometry fields with their usual captions and "PX".
-std::vector<FieldSpec> geometryFields(int page = 0);
+std::vector<FieldForm> geometryFields(int page = 0);
 // "打开方式": the combo box "组合框1" writing "_blank" or "_self" into `valueField`.
-ChooserSpec linkTargetChooser(const QString& valueField);
+ChooserForm linkTargetChooser(const QString& valueField);
 // "文字字体": the combo box "组合框2" of the font families the code may name,
 // each entry writing its own text into `valueField`.
-ChooserSpec fontChooser(const QString& valueField);
+ChooserForm fontChooser(const QString& valueField);
 // Load steps: width, height, left, top from the item.
 std::vector<LoadStep> geometryFromItem();
 // Save steps: left, top, width, height into columns 1 to 4.
@@ -322,6 +322,6 @@ std::vector<SaveStep> geometryToColumns();
 
 // What is wrong with a declaration: steps, choosers and pickers naming no
 // field, names given twice, choosers without entries. Empty when sound.
-QStringList checkSpec(const WindowSpec& declaration);
+QStringList checkForm(const WindowForm& declaration);
 
 }  // namespace vitrine::properties

@@ -1,4 +1,4 @@
-#include "components/image/picture_spec.h"
+#include "components/image/picture_form.h"
 
 #include "components/image/picture.h"
 #include "components/platform_hosts.h"
@@ -19,8 +19,8 @@ const QString kAddressField = u"编辑框_图片"_s;
 const QString kLinkField = u"编辑框_链接"_s;
 const QString kTitleField = u"编辑框_提示"_s;
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"属性设置"_s;
     w.size = {296, 332};
 
@@ -49,8 +49,8 @@ WindowSpec build() {
 
 }  // namespace
 
-const WindowSpec* windowSpec() {
-    static const WindowSpec declaration = build();
+const WindowForm* windowForm() {
+    static const WindowForm declaration = build();
     return &declaration;
 }
 

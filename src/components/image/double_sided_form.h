@@ -1,7 +1,7 @@
 #pragma once
 // The double-sided picture's property window "双面图属性设置", declared as data.
 
-#include "properties/window_spec.h"
+#include "properties/window_form.h"
 
 namespace vitrine::double_sided {
 
@@ -9,6 +9,6 @@ extern const QString kSavedText;
 // The names of the back styles, in the order of the chooser "反面样式".
 extern const QStringList kBackStyleNames;
 
-const properties::WindowSpec* windowSpec();
+const properties::WindowForm* windowForm();
 
 }  // namespace vitrine::double_sided

@@ -1,4 +1,4 @@
-#include "components/image/magnifier_spec.h"
+#include "components/image/magnifier_form.h"
 
 #include "components/image/magnifier.h"
 #include "components/platform_hosts.h"
@@ -29,8 +29,8 @@ const QString kDefaultBorder = u"#fff"_s;
 // The largest zoom width written as an integer; a side no one types.
 constexpr double kZoomLimit = 1e15;
 
-WindowSpec build() {
-    WindowSpec w;
+WindowForm build() {
+    WindowForm w;
     w.caption = u"放大镜属性设置 "_s;
     w.size = {380, 328};
     w.saveButtonName = u"按钮2"_s;
@@ -38,7 +38,7 @@ WindowSpec build() {
     // The side is what is saved and what the ratios multiply; only the
     // height moves the item while the user types.
     w.fields = geometryFields();
-    for (FieldSpec& f : w.fields)
+    for (FieldForm& f : w.fields)
         if (f.name == kWidthField) f.live = false;
     w.fields.push_back({.name = kZoomField, .initial = kDefaultZoom, .shown = false, .whenEmpty = kDefaultZoom});
     w.fields.push_back({.name = kBorderField, .caption = u"边框颜色"_s, .initial = kDefaultBorder});
@@ -53,7 +53,7 @@ WindowSpec build() {
                         .whenEmpty = hosts::kDefaultMagnifierPicture});
     w.fields.push_back({.name = kLinkField, .caption = u"链接地址"_s, .initial = u"#"_s});
 
-    ChooserSpec ratios{.type = ChooserType::Combo,
+    ChooserForm ratios{.type = ChooserType::Combo,
                        .name = u"组合框2"_s,
                        .caption = u"放大比例"_s,
                        .valueField = kZoomField,
@@ -62,7 +62,7 @@ WindowSpec build() {
         ratios.choices.push_back({u"1.%1 倍"_s.arg(kFirstRatioTenths - 10 + k), {}});
     w.choosers.push_back(ratios);
     w.choosers.push_back(linkTargetChooser(kTargetField));
-    w.colorPickers.push_back({.name = u"颜色选择器1"_s, .field = kBorderField});
+    w.colourPickers.push_back({.name = u"颜色选择器1"_s, .field = kBorderField});
 
     // The zoom width and the border colour are loaded too: a window is made
     // afresh for every selection, and saving again must not put back the
@@ -98,6 +98,6 @@ QString zoomWidth(const FieldAccess& fields, int index) {
     return formatInteger(static_cast<long long>(std::clamp(zoom, -kZoomLimit, kZoomLimit)));
 }
 
-const WindowSpec* windowSpec() { return builtOnce<build>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
 
 }  // namespace vitrine::magnifier
