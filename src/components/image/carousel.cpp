@@ -55,7 +55,7 @@ std::string numberPlace(int slot) { return toGbk(u"序号0"_s + QString::number(
 int slideCount(const QString& storedCount) { return std::clamp(textToInteger(storedCount), 0, kMaxSlides); }
 
 void emitCode(EmitContext& ctx) {
-    const SettingsSnapshot s = ctx.settings(kSettingsPrefix);
+    const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
     const QString width = s.read(key::Width);
     if (width.isEmpty()) {
         ctx.status(kUnsavedSkipText);
