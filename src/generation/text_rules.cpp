@@ -2,6 +2,7 @@
 
 #include "generation/gbk.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -80,10 +81,19 @@ void findMatches(std::string_view text, std::string_view placeholder, int count,
     std::size_t start = 0;  // a character start at or before every candidate
     std::size_t from = 0;   // where the next candidate is looked for
     const auto first = foldLetter(static_cast<unsigned char>(placeholder[0]));
+    // Without a byte of a letter's value, a placeholder matches byte for byte.
+    const bool exact = std::none_of(placeholder.begin(), placeholder.end(), [](char c) {
+        return foldLetter(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c) || (c >= 'a' && c <= 'z');
+    });
+    auto matches = [&](std::size_t at) {
+        if (!exact) return matchesAt(text, at, placeholder);
+        return text.size() - at >= placeholder.size() &&
+               std::memcmp(text.data() + at, placeholder.data(), placeholder.size()) == 0;
+    };
     while (from < text.size() && found.size() < wanted) {
         const std::size_t at = findCandidate(text, from, first);
         if (at == std::string_view::npos) break;
-        if (!matchesAt(text, at, placeholder) || !startsCharacter(text, start, at)) {
+        if (!matches(at) || !startsCharacter(text, start, at)) {
             from = at + 1;
             continue;
         }
