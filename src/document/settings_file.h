@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -141,8 +142,9 @@ private:
     QString base_;
     std::unique_ptr<QLockFile> lock_;
     // Memory of the settings files, filled and changed by const operations:
-    // it mirrors the folder on disk, it is not part of what the folder is.
-    mutable std::vector<KnownFiles> known_;
+    // it mirrors the folder on disk, it is not part of what the folder is. A
+    // deque, so that adding a prefix moves no snapshot a caller may hold.
+    mutable std::deque<KnownFiles> known_;
 };
 
 }  // namespace vitrine
