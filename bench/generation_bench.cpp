@@ -2,6 +2,12 @@
 // a mixed layout of every kind whose settings files lie in a temporary
 // folder. The time should grow with the size of the output; the counter
 // "output_bytes" is the size of the generated code.
+//
+// Beside each generation the same run measures its copy limit: the three
+// outputs (the code bytes, the preview page and the clipboard text) made by
+// plain copies of their sizes, which no generation can beat. The counter
+// "limit_ratio" is the generation's time divided by that limit, so that every
+// change is judged against the limit rather than against the last change.
 
 #include "components/kinds.h"
 #include "document/component_kind.h"
@@ -15,6 +21,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -167,14 +174,52 @@ int addOneOfEach(Layout& l, int i) {
     }
 }
 
+// CPU time of this thread, in seconds: the limit is timed by the benchmark
+// itself, outside the loop that Google Benchmark times.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One making of the three outputs by plain copies of their sizes.
+void copyOutputs(const GenerationResult& r) {
+    std::string code(r.codeGbk);
+    QByteArray page(r.preview.constData(), r.preview.size());
+    QString text(r.code.constData(), r.code.size());
+    benchmark::DoNotOptimize(code.data());
+    benchmark::DoNotOptimize(page.data());
+    benchmark::DoNotOptimize(text.data());
+    benchmark::ClobberMemory();
+}
+
 void measure(benchmark::State& state, Layout& layout) {
+    // One generation before the timing: the one-time conversion tables and
+    // the first reading of the settings files are not what is measured.
+    const GenerationResult first = layout.run();
     std::size_t bytes = 0;
+    const double start = threadSeconds();
     for (auto _ : state) {
         GenerationResult r = layout.run();
         bytes = r.codeGbk.size();
         benchmark::DoNotOptimize(r);
     }
+    const double generation = (threadSeconds() - start) / static_cast<double>(state.iterations());
+
+    // The limit, over at least as many rounds and a few milliseconds.
+    std::int64_t rounds = 0;
+    const double limitStart = threadSeconds();
+    double elapsed = 0;
+    do {
+        for (int k = 0; k < 16; ++k) copyOutputs(first);
+        rounds += 16;
+        elapsed = threadSeconds() - limitStart;
+    } while (rounds < state.iterations() || elapsed < 0.005);
+    const double limit = elapsed / static_cast<double>(rounds);
+
     state.counters["output_bytes"] = static_cast<double>(bytes);
+    state.counters["limit_us"] = limit * 1e6;
+    state.counters["limit_ratio"] = generation / limit;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 

@@ -2,7 +2,9 @@
 #include "fuzz_input.h"
 #include "generation/text_rules.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -39,5 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parts = fuzzinput::split(data + 1, size - 1, 3);
     const std::string got = vitrine::Replace(parts[0], parts[1], parts[2], count);
     if (got != reference(parts[0], parts[1], parts[2], count)) std::abort();
+    // In place, with a value taken from the text itself (the tail from the
+    // value piece's length on), as a fill may pass part of its own buffer.
+    std::string text = parts[0];
+    const std::string tail = text.substr(std::min(parts[2].size(), text.size()));
+    vitrine::ReplaceInPlace(text, parts[1], std::string_view(text).substr(text.size() - tail.size()), count);
+    if (text != reference(parts[0], parts[1], tail, count)) std::abort();
     return 0;
 }

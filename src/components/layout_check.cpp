@@ -59,7 +59,8 @@ public:
             return;
         }
         const QString& prefix = c.info.settingsPrefix;
-        const SettingsSnapshot file(prefix.isEmpty() || !in_.settings ? QString() : in_.settings->filePath(prefix, c.row));
+        const SettingsSnapshot& file =
+            prefix.isEmpty() || !in_.settings ? SettingsSnapshot::none() : in_.settings->snapshot(prefix, c.row);
         // Every value it stores, with the key or column it is kept under.
         std::vector<std::pair<QString, QString>> values;
         for (int column = 1; column < c.layer.columnCount(); ++column)

@@ -85,6 +85,9 @@ void forEachEntry(const QString& text, Visit visit) {
 
 ComponentSettingsFile::ComponentSettingsFile(QString path) : path_(std::move(path)) {}
 
+ComponentSettingsFile::ComponentSettingsFile(const SettingsFolder* folder, QStringView prefix, int number)
+    : path_(folder->filePath(prefix, number)), folder_(folder), prefix_(prefix.toString()), number_(number) {}
+
 QString ComponentSettingsFile::escape(QStringView value) {
     QString out;
     out.reserve(value.size());
@@ -203,9 +206,17 @@ bool ComponentSettingsFile::write(const std::vector<std::pair<QString, QString>>
     QStringEncoder encoder("GB18030");
     const QByteArray bytes = encoder.encode(lines.join(u"\r\n"_s) + u"\r\n"_s);
     QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(bytes);
-    return out.commit();
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    if (folder_) {
+        // The folder's memory takes what a reading of the new file gives.
+        if (written) {
+            const SettingsSnapshot now = SettingsSnapshot::fromText(QStringDecoder("GB18030").decode(bytes));
+            folder_->remember(prefix_, number_, &now);
+        } else {
+            folder_->remember(prefix_, number_, nullptr);
+        }
+    }
+    return written;
 }
 
 SettingsSnapshot::SettingsSnapshot(const QString& path) {
@@ -213,6 +224,20 @@ SettingsSnapshot::SettingsSnapshot(const QString& path) {
     forEachEntry(decodeFile(path, &exists_), [&](QStringView k, QStringView v) {
         values_.try_emplace(k.toString(), ComponentSettingsFile::unescape(v));
     });
+}
+
+SettingsSnapshot SettingsSnapshot::fromText(const QString& text, bool exists) {
+    SettingsSnapshot s;
+    s.exists_ = exists;
+    forEachEntry(text, [&](QStringView k, QStringView v) {
+        s.values_.try_emplace(k.toString(), ComponentSettingsFile::unescape(v));
+    });
+    return s;
+}
+
+const SettingsSnapshot& SettingsSnapshot::none() {
+    static const SettingsSnapshot empty;
+    return empty;
 }
 
 QString SettingsSnapshot::read(const QString& key) const {
@@ -254,7 +279,7 @@ QString SettingsFolder::filePath(QStringView prefix, int number) const {
 }
 
 ComponentSettingsFile SettingsFolder::file(QStringView prefix, int number) const {
-    return ComponentSettingsFile(filePath(prefix, number));
+    return ComponentSettingsFile(this, prefix, number);
 }
 
 SettingsFolder::OpenResult SettingsFolder::open() {
@@ -269,10 +294,12 @@ SettingsFolder::OpenResult SettingsFolder::open() {
         return inUse ? OpenResult::InUse : OpenResult::Failed;
     }
     removeOwnFiles();
+    forgetAll();
     return OpenResult::Ok;
 }
 
 void SettingsFolder::removeAll() {
+    forgetAll();
     lock_.reset();
     if (QFileInfo(path()).isSymLink()) return;
     removeOwnFiles();
@@ -310,17 +337,58 @@ void SettingsFolder::followRemoval(const QStringList& prefixes, int first, int c
             const auto m = pattern.match(name);
             if (m.hasMatch()) numbered.emplace(m.captured(1).toInt(), name);
         }
+        bool clean = true;
         for (const auto& [number, name] : numbered) {
             if (number < first) continue;
             if (number < first + count) {
-                folder.remove(name);
+                clean = folder.remove(name) && clean;
                 continue;
             }
             const QString target = prefix + QString::number(number - count) + u".ini"_s;
             folder.remove(target);
-            folder.rename(name, target);
+            clean = folder.rename(name, target) && clean;
         }
+        followInMemory(prefix, first, count, clean);
     }
+}
+
+SettingsFolder::KnownFiles& SettingsFolder::known(QStringView prefix) const {
+    for (KnownFiles& k : known_)
+        if (k.prefix == prefix) return k;
+    known_.push_back({prefix.toString(), {}});
+    return known_.back();
+}
+
+const SettingsSnapshot& SettingsFolder::snapshot(QStringView prefix, int number) const {
+    auto& files = known(prefix).files;
+    const auto it = files.find(number);
+    if (it != files.end()) return it->second;
+    return files.emplace(number, SettingsSnapshot(filePath(prefix, number))).first->second;
+}
+
+void SettingsFolder::remember(QStringView prefix, int number, const SettingsSnapshot* written) const {
+    auto& files = known(prefix).files;
+    if (written)
+        files.insert_or_assign(number, *written);
+    else
+        files.erase(number);
+}
+
+void SettingsFolder::followInMemory(const QString& prefix, int first, int count, bool clean) const {
+    auto& files = known(prefix).files;
+    // On disk file n (n >= first) now holds what file n + count held: the
+    // same move here, and a number whose former content is not known is
+    // left to be read again.
+    std::unordered_map<int, SettingsSnapshot> moved;
+    for (auto it = files.begin(); it != files.end();) {
+        if (it->first < first) {
+            ++it;
+            continue;
+        }
+        if (clean && it->first >= first + count) moved.emplace(it->first - count, std::move(it->second));
+        it = files.erase(it);
+    }
+    files.merge(moved);
 }
 
 }  // namespace vitrine

@@ -6,14 +6,18 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <deque>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class QLockFile;
 
 namespace vitrine {
+
+class SettingsFolder;
 
 // One settings file. The file is GB18030 text (byte-identical to GBK for GBK
 // text, and able to hold every character), so whatever the user typed reads
@@ -44,7 +48,14 @@ public:
     static QString unescape(QStringView stored);
 
 private:
+    friend class SettingsFolder;
+    // A file of `folder`, which keeps what the file holds in memory.
+    ComponentSettingsFile(const SettingsFolder* folder, QStringView prefix, int number);
+
     QString path_;
+    const SettingsFolder* folder_ = nullptr;
+    QString prefix_;
+    int number_ = 0;
 };
 
 // Reads a whole settings file once, for an emitter that reads many keys.
@@ -58,7 +69,14 @@ public:
     // Every key and its value.
     const std::map<QString, QString>& values() const { return values_; }
 
+    // What a file holding `text` reads as; `exists` as for a file on disk.
+    static SettingsSnapshot fromText(const QString& text, bool exists = true);
+    // A missing file's: no keys.
+    static const SettingsSnapshot& none();
+
 private:
+    SettingsSnapshot() = default;
+
     std::map<QString, QString> values_;
     bool exists_ = false;
 };
@@ -103,11 +121,37 @@ public:
     // removed ones' files are deleted so that no later component inherits them.
     void followRemoval(const QStringList& prefixes, int first, int count) const;
 
+    // What the settings file of `prefix` and `number` holds, from memory: a
+    // file is read from disk the first time it is asked for, and kept up to
+    // date by every write (through file()), renumbering and removal made
+    // through this folder, which is the only writer of its locked folder. A
+    // generation therefore reads no file. The reference stays valid until the
+    // next change made through this folder.
+    const SettingsSnapshot& snapshot(QStringView prefix, int number) const;
+
 private:
     void removeOwnFiles() const;
+    friend class ComponentSettingsFile;
+    // The files of one prefix whose content is known, by number.
+    struct KnownFiles {
+        QString prefix;
+        std::unordered_map<int, SettingsSnapshot> files;
+    };
+    KnownFiles& known(QStringView prefix) const;
+    // After a write through file(): `written` is what the file now holds,
+    // or null when the write failed and the file is to be read again.
+    void remember(QStringView prefix, int number, const SettingsSnapshot* written) const;
+    // After followRemoval's renaming on disk; `clean` when every step of it
+    // succeeded, otherwise the files from `first` on are read again.
+    void followInMemory(const QString& prefix, int first, int count, bool clean) const;
+    void forgetAll() const { known_.clear(); }
 
     QString base_;
     std::unique_ptr<QLockFile> lock_;
+    // Memory of the settings files, filled and changed by const operations:
+    // it mirrors the folder on disk, it is not part of what the folder is. A
+    // deque, so that adding a prefix moves no snapshot a caller may hold.
+    mutable std::deque<KnownFiles> known_;
 };
 
 }  // namespace vitrine

@@ -43,9 +43,10 @@ public:
     int row() const { return row_; }
     // A cell of the current row.
     QString cell(int column) const { return layer_.getCell(row_, column); }
-    // The current row's settings file of the kind with `prefix`, read once.
-    SettingsSnapshot settings(QStringView prefix) const {
-        return SettingsSnapshot(folder_ ? folder_->filePath(prefix, row_) : QString());
+    // The current row's settings file of the kind with `prefix`, as the
+    // folder keeps it in memory: a generation reads no file.
+    const SettingsSnapshot& settings(QStringView prefix) const {
+        return folder_ ? folder_->snapshot(prefix, row_) : SettingsSnapshot::none();
     }
     void append(std::string_view gbk) { code_.append(gbk); }
     void status(const QString& text) { statuses_.append(text); }

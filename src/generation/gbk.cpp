@@ -4,10 +4,15 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vitrine {
 namespace {
@@ -55,37 +60,73 @@ const GbkTables& tables() {
     return t;
 }
 
-void appendReference(std::string& out, char32_t codePoint) {
-    out += "&#";
-    out += std::to_string(static_cast<unsigned long>(codePoint));
-    out += ';';
+// "&#<decimal>;" at `d`; returns the number of bytes written (at most 10).
+std::size_t writeReference(char* d, char32_t codePoint) {
+    d[0] = '&';
+    d[1] = '#';
+    const auto [end, ec] = std::to_chars(d + 2, d + 9, static_cast<unsigned long>(codePoint));
+    (void)ec;
+    *end = ';';
+    return static_cast<std::size_t>(end + 1 - d);
 }
+
+constexpr std::size_t kLongestReference = 10;  // "&#1114111;"
 
 }  // namespace
 
 void appendGbk(std::string& out, QStringView text) {
+    const auto n = static_cast<std::size_t>(text.size());
+    if (n == 0) return;
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
     const GbkTables* t = nullptr;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-            continue;
+    std::size_t w = out.size();
+    // Two bytes a unit hold every character GBK has; a reference makes more room.
+    out.resize(w + 2 * n);
+    char* d = out.data();
+    for (std::size_t i = 0; i < n;) {
+        // Runs of ASCII, four units at a time.
+        while (i + 4 <= n) {
+            std::uint64_t units;
+            std::memcpy(&units, src + i, 8);
+            if (units & 0xFF80FF80FF80FF80ULL) break;
+            d[w] = static_cast<char>(src[i]);
+            d[w + 1] = static_cast<char>(src[i + 1]);
+            d[w + 2] = static_cast<char>(src[i + 2]);
+            d[w + 3] = static_cast<char>(src[i + 3]);
+            w += 4;
+            i += 4;
         }
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            appendReference(out, QChar::surrogateToUcs4(u, text[i + 1].unicode()));
+        if (i >= n) break;
+        const char16_t u = src[i];
+        if (u < 0x80) {
+            d[w++] = static_cast<char>(u);
             ++i;
             continue;
         }
         if (!t) t = &tables();
-        const std::uint16_t code = t->encode[u];
-        if (code == 0) {
-            appendReference(out, u);
+        const std::uint16_t code = QChar::isSurrogate(u) ? 0 : t->encode[u];
+        if (code != 0) {
+            d[w] = static_cast<char>(code >> 8);
+            d[w + 1] = static_cast<char>(code & 0xFF);
+            w += 2;
+            ++i;
             continue;
         }
-        out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
+        char32_t codePoint = u;
+        std::size_t used = 1;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
+            used = 2;
+        }
+        i += used;
+        const std::size_t needed = w + kLongestReference + 2 * (n - i);
+        if (needed > out.size()) {
+            out.resize(needed);
+            d = out.data();
+        }
+        w += writeReference(d + w, codePoint);
     }
+    out.resize(w);
 }
 
 std::string toGbk(QStringView text) {
@@ -103,7 +144,19 @@ QString fromGbk(std::string_view bytes) {
     qsizetype n = 0;
     const std::size_t size = bytes.size();
     for (std::size_t i = 0; i < size; ++i) {
-        // Generated code is mostly ASCII: eight bytes at a time while it is.
+        // Generated code is mostly ASCII: sixteen or eight bytes at a time
+        // while it is.
+#if defined(__SSE2__)
+        while (i + 16 <= size) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+            if (_mm_movemask_epi8(chunk) != 0) break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(chunk, zero));
+            n += 16;
+            i += 16;
+        }
+#endif
         while (i + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, bytes.data() + i, 8);

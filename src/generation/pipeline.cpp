@@ -119,8 +119,7 @@ GenerationResult generate(const GenerationInput& in) {
         // the column's offset; the preview lays it into such a column.
         preview::Placement placement;
         if (edition == kBasic) placement.columnOffset = textToInteger(bg.getCell(ModuleSettingsRow, modcol::Width)) <= 950 ? 200 : 574;
-        std::string page = preview::fillPage(toGbk(preview), code, placement);
-        out.preview = QByteArray(page.data(), static_cast<qsizetype>(page.size()));
+        out.preview = preview::fillPageBytes(toGbk(preview), code, placement);
         out.code = fromGbk(code);
         out.codeGbk = std::move(code);
         break;

@@ -12,10 +12,18 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vitrine::preview {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr std::string_view kMarker = "735206914";
 
 std::string_view embeddedFile(std::string_view path) {
     for (const embedded::File& f : embedded::files())
@@ -25,18 +33,62 @@ std::string_view embeddedFile(std::string_view path) {
 
 // The code as the text of a <template>: "&" and "<" as references, which no
 // second byte of a GBK character can be (those are 0x40 and above).
-std::string asText(std::string_view code) {
-    std::string out;
-    out.reserve(code.size() + code.size() / 8);
-    for (char c : code) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else
-            out += c;
+std::size_t textSize(std::string_view code) {
+    std::size_t size = code.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Counted per lane (a match is -1, so subtracting counts it), summed
+    // before a lane can overflow.
+    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), zero = _mm_setzero_si128();
+    while (i + 16 <= code.size()) {
+        __m128i amps = zero, lts = zero;
+        for (int round = 0; round < 255 && i + 16 <= code.size(); ++round, i += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code.data() + i));
+            amps = _mm_sub_epi8(amps, _mm_cmpeq_epi8(chunk, amp));
+            lts = _mm_sub_epi8(lts, _mm_cmpeq_epi8(chunk, lt));
+        }
+        const __m128i a = _mm_sad_epu8(amps, zero), l = _mm_sad_epu8(lts, zero);
+        size += 4 * static_cast<std::size_t>(_mm_cvtsi128_si32(a) + _mm_extract_epi16(a, 4)) +
+                3 * static_cast<std::size_t>(_mm_cvtsi128_si32(l) + _mm_extract_epi16(l, 4));
     }
-    return out;
+#endif
+    for (; i < code.size(); ++i) size += code[i] == '&' ? 4 : code[i] == '<' ? 3 : 0;
+    return size;
+}
+
+// The first "&" or "<" from `p` on, or `end`.
+const char* nextSpecial(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, lt)));
+        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    while (p < end && *p != '&' && *p != '<') ++p;
+    return p;
+}
+
+// Writes the text of textSize() bytes at `d`, the plain stretches whole.
+char* writeAsText(char* d, std::string_view code) {
+    const char* p = code.data();
+    const char* const end = p + code.size();
+    while (p < end) {
+        const char* q = nextSpecial(p, end);
+        std::memcpy(d, p, static_cast<std::size_t>(q - p));
+        d += q - p;
+        if (q == end) break;
+        if (*q == '&') {
+            std::memcpy(d, "&amp;", 5);
+            d += 5;
+        } else {
+            std::memcpy(d, "&lt;", 4);
+            d += 4;
+        }
+        p = q + 1;
+    }
+    return d;
 }
 
 // The player's options: the sample pictures and their folder. Nothing in it
@@ -60,22 +112,45 @@ const std::string& player() {
 
 }  // namespace
 
-std::string fillPage(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement) {
-    std::string carrier;
+QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement) {
+    // The page is the template with the carrier in place of its first
+    // marker, as Replace makes it, written once into a page of its final size.
+    const std::size_t at = FindPlaceholder(pageGbk, kMarker);
+    if (at == std::string_view::npos) return QByteArray(pageGbk.data(), static_cast<qsizetype>(pageGbk.size()));
+    std::string opening;
     if (placement.columnOffset != 0) {
         // The column is the containing block of the wrap's positioned box
         // (a transform makes it one; the shop's filter of inline positions
         // would take a "position" away).
-        carrier += "<div style=\"width:750px;margin:0 0 0 " + std::to_string(placement.columnOffset) +
+        opening += "<div style=\"width:750px;margin:0 0 0 " + std::to_string(placement.columnOffset) +
                    "px;padding:0;transform:translate(0,0);\">";
     }
-    carrier += "<template>";
-    carrier += asText(codeGbk);
-    carrier += "</template><script>\r\n(";
-    carrier += player();
-    carrier += ")(document.currentScript, " + playerOptions() + ");\r\n</script>";
-    if (placement.columnOffset != 0) carrier += "</div>";
-    return Replace(pageGbk, "735206914", carrier, 1);
+    opening += "<template>";
+    static const std::string options = playerOptions();  // the same for every page
+    std::string closing = "</template><script>\r\n(";
+    closing += player();
+    closing += ")(document.currentScript, " + options + ");\r\n</script>";
+    if (placement.columnOffset != 0) closing += "</div>";
+
+    const std::string_view before = pageGbk.substr(0, at), after = pageGbk.substr(at + kMarker.size());
+    const std::size_t size = before.size() + opening.size() + textSize(codeGbk) + closing.size() + after.size();
+    QByteArray page(static_cast<qsizetype>(size), Qt::Uninitialized);
+    char* d = page.data();
+    auto put = [&d](std::string_view part) {
+        std::memcpy(d, part.data(), part.size());
+        d += part.size();
+    };
+    put(before);
+    put(opening);
+    d = writeAsText(d, codeGbk);
+    put(closing);
+    put(after);
+    return page;
+}
+
+std::string fillPage(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement) {
+    const QByteArray page = fillPageBytes(pageGbk, codeGbk, placement);
+    return std::string(page.constData(), static_cast<std::size_t>(page.size()));
 }
 
 const std::vector<std::pair<QString, QString>>& sampleAddresses() {

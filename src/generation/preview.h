@@ -28,6 +28,8 @@ struct Placement {
 // a fragment of its own, followed by the player. A template without the
 // marker is returned as it is.
 std::string fillPage(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement = {});
+// The same page, made straight into the bytes that "yl.htm" receives.
+QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement = {});
 
 struct SampleFile {
     QString name;     // file name inside kSampleFolder

@@ -2,11 +2,17 @@
 
 #include "generation/gbk.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vitrine {
 namespace {
@@ -63,43 +69,160 @@ bool startsCharacter(std::string_view text, std::size_t start, std::size_t at) {
 
 }  // namespace
 
-std::string Replace(std::string_view text, std::string_view placeholder, std::string_view value, int count) {
-    if (text.empty() || placeholder.empty() || count <= 0) return std::string(text);
-    std::string out;
-    out.reserve(text.size() + value.size());
-    std::size_t i = 0;  // always a character start
-    std::size_t copiedUpTo = 0;
-    int done = 0;
+namespace {
+
+// The start of every match of one call, up to `count`, as the rule scans:
+// the first match at a character start, then the first one after it, and so
+// on. A candidate is compared before its place is checked, as most
+// candidates fail at their second byte.
+void findMatches(std::string_view text, std::string_view placeholder, int count, std::vector<std::size_t>& found) {
+    found.clear();
+    const auto wanted = static_cast<std::size_t>(count);
+    std::size_t start = 0;  // a character start at or before every candidate
+    std::size_t from = 0;   // where the next candidate is looked for
     const auto first = foldLetter(static_cast<unsigned char>(placeholder[0]));
-    while (i < text.size() && done < count) {
-        const std::size_t at = findCandidate(text, i, first);
+    // Without a byte of a letter's value, a placeholder matches byte for byte.
+    const bool exact = std::none_of(placeholder.begin(), placeholder.end(), [](char c) {
+        return foldLetter(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c) || (c >= 'a' && c <= 'z');
+    });
+    auto matches = [&](std::size_t at) {
+        if (!exact) return matchesAt(text, at, placeholder);
+        return text.size() - at >= placeholder.size() &&
+               std::memcmp(text.data() + at, placeholder.data(), placeholder.size()) == 0;
+    };
+    while (from < text.size() && found.size() < wanted) {
+        const std::size_t at = findCandidate(text, from, first);
         if (at == std::string_view::npos) break;
-        if (!startsCharacter(text, i, at)) {
-            i = at + 1;  // `at` was the second byte of a character
+        if (!matches(at) || !startsCharacter(text, start, at)) {
+            from = at + 1;
             continue;
         }
-        if (matchesAt(text, at, placeholder)) {
-            out.append(text.substr(copiedUpTo, at - copiedUpTo));
-            out.append(value);
-            i = at + placeholder.size();
-            copiedUpTo = i;
-            ++done;
-            continue;
-        }
-        i = at + ((static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size()) ? 2 : 1);
+        found.push_back(at);
+        start = from = at + placeholder.size();
     }
-    out.append(text.substr(copiedUpTo));
+}
+
+// The matches of the call in progress: kept, so that a call allocates nothing.
+thread_local std::vector<std::size_t> tMatches;
+
+}  // namespace
+
+void ReplaceInPlace(std::string& text, std::string_view placeholder, std::string_view value, int count) {
+    if (text.empty() || placeholder.empty() || count <= 0) return;
+    std::vector<std::size_t>& at = tMatches;
+    findMatches(text, placeholder, count, at);
+    if (at.empty()) return;
+    std::string held;  // a value taken from the text itself, which is about to move
+    if (!value.empty() && std::greater_equal<const char*>()(value.data(), text.data()) &&
+        std::less<const char*>()(value.data(), text.data() + text.size())) {
+        held.assign(value);
+        value = held;
+    }
+    const std::size_t from = placeholder.size(), to = value.size(), n = text.size(), m = at.size();
+    char* d = text.data();
+    if (to == from) {
+        for (const std::size_t p : at) std::memcpy(d + p, value.data(), to);
+        return;
+    }
+    if (to < from) {
+        // Shrinking: front to back, each piece moved once.
+        std::size_t w = at[0];
+        for (std::size_t k = 0; k < m; ++k) {
+            if (to) std::memcpy(d + w, value.data(), to);
+            w += to;
+            const std::size_t begin = at[k] + from, end = k + 1 < m ? at[k + 1] : n;
+            std::memmove(d + w, d + begin, end - begin);
+            w += end - begin;
+        }
+        text.resize(w);
+        return;
+    }
+    // Growing: back to front into the longer text.
+    text.resize(n + m * (to - from));
+    d = text.data();
+    std::size_t r = n, w = text.size();
+    for (std::size_t k = m; k-- > 0;) {
+        const std::size_t begin = at[k] + from;
+        w -= r - begin;
+        std::memmove(d + w, d + begin, r - begin);
+        w -= to;
+        std::memcpy(d + w, value.data(), to);
+        r = at[k];
+    }
+}
+
+std::size_t FindPlaceholder(std::string_view text, std::string_view placeholder) {
+    if (text.empty() || placeholder.empty()) return std::string_view::npos;
+    std::vector<std::size_t>& at = tMatches;
+    findMatches(text, placeholder, 1, at);
+    return at.empty() ? std::string_view::npos : at[0];
+}
+
+std::string Replace(std::string_view text, std::string_view placeholder, std::string_view value, int count) {
+    std::string out(text);
+    ReplaceInPlace(out, placeholder, value, count);
     return out;
 }
 
-TemplateFill::TemplateFill(QStringView templateText) : text_(toGbk(templateText)) {}
+namespace {
+
+// Buffers of finished fills, taken up again by the next ones.
+thread_local std::vector<std::string> tSpareBuffers;
+
+std::string spareBuffer() {
+    if (tSpareBuffers.empty()) return {};
+    std::string s = std::move(tSpareBuffers.back());
+    tSpareBuffers.pop_back();
+    s.clear();
+    return s;
+}
+
+struct Utf16Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>()(s); }
+};
+
+// Placeholders are the program's own words: each is converted once. Most
+// are literals, found again at the same address; a slot per address answers
+// those without hashing the words, and is believed only when its words match.
+const std::string& placeholderGbk(QStringView placeholder) {
+    struct Recent {
+        const char16_t* at = nullptr;
+        std::u16string_view words;
+        const std::string* gbk = nullptr;
+    };
+    thread_local std::array<Recent, 256> recent;
+    thread_local std::unordered_map<std::u16string, std::string, Utf16Hash, std::equal_to<>> converted;
+    const std::u16string_view key(reinterpret_cast<const char16_t*>(placeholder.utf16()),
+                                  static_cast<std::size_t>(placeholder.size()));
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 1) % recent.size()];
+    if (slot.at == key.data() && slot.words == key) return *slot.gbk;
+    auto it = converted.find(key);
+    if (it == converted.end()) it = converted.emplace(std::u16string(key), toGbk(placeholder)).first;
+    slot = {key.data(), it->first, &it->second};
+    return it->second;
+}
+
+}  // namespace
+
+TemplateFill::TemplateFill(std::string_view gbkTemplate) : text_(spareBuffer()) { text_.assign(gbkTemplate); }
+
+TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()) { appendGbk(text_, templateText); }
+
+TemplateFill::~TemplateFill() {
+    if (text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
+}
 
 TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
-    return replaceBytes(toGbk(placeholder), toGbk(value), count);
+    thread_local std::string valueGbk;
+    valueGbk.clear();
+    appendGbk(valueGbk, value);
+    ReplaceInPlace(text_, placeholderGbk(placeholder), valueGbk, count);
+    return *this;
 }
 
 TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count) {
-    text_ = Replace(text_, placeholderGbk, valueGbk, count);
+    ReplaceInPlace(text_, placeholderGbk, valueGbk, count);
     return *this;
 }
 

@@ -14,13 +14,28 @@ namespace vitrine {
 // starts a two-byte character), ASCII letter bytes equal their other case
 // wherever they stand, and inserted text is never scanned again in this call.
 std::string Replace(std::string_view text, std::string_view placeholder, std::string_view value, int count);
+// The same rule applied to `text` where it stands, as text = Replace(text,
+// ...) would: the bytes before the first match stay where they are and those
+// after it move once, and a text's capacity is used again. `value` may be a
+// part of `text`.
+void ReplaceInPlace(std::string& text, std::string_view placeholder, std::string_view value, int count);
+// Where Replace(text, placeholder, ..., 1) would make its replacement; npos
+// when it would make none.
+std::size_t FindPlaceholder(std::string_view text, std::string_view placeholder);
 
 // A template being filled: each call applies Replace to the result of the
-// previous one, so the order of the calls is part of the template.
+// previous one, so the order of the calls is part of the template. A fill
+// works in a buffer that earlier fills of the thread left behind, converts
+// each placeholder to GBK once per run and each value once per call, so that
+// filling allocates nothing once the buffers have grown.
 class TemplateFill {
 public:
-    explicit TemplateFill(std::string gbkTemplate) : text_(std::move(gbkTemplate)) {}
+    explicit TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTemplate)) {}
+    explicit TemplateFill(std::string_view gbkTemplate);
     explicit TemplateFill(QStringView templateText);
+    ~TemplateFill();
+    TemplateFill(const TemplateFill&) = delete;
+    TemplateFill& operator=(const TemplateFill&) = delete;
 
     TemplateFill& replace(QStringView placeholder, QStringView value, int count);
     TemplateFill& replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count);

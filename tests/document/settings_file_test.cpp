@@ -107,6 +107,41 @@ TEST(SettingsFolder, OneEditorAtATimeAndNoLeftovers) {
     EXPECT_EQ(next.previewPath(), dir.path() + u"/yl.htm"_s);
 }
 
+// What a generation reads of the folder comes from memory, and that memory
+// says what the files on disk say after every change made through the folder.
+TEST(SettingsFolder, SnapshotsFollowWritesAndRemovals) {
+    testsupport::TempDir dir;
+    SettingsFolder folder(dir.path());
+    ASSERT_EQ(folder.open(), SettingsFolder::OpenResult::Ok);
+    auto expectAsOnDisk = [&](const char* when) {
+        for (const QString& prefix : {u"lb"_s, u"wz"_s}) {
+            for (int n = 1; n <= 6; ++n) {
+                const SettingsSnapshot disk(folder.filePath(prefix, n));
+                const SettingsSnapshot& memory = folder.snapshot(prefix, n);
+                EXPECT_EQ(memory.exists(), disk.exists()) << when << " " << prefix.toStdString() << n;
+                EXPECT_EQ(memory.values(), disk.values()) << when << " " << prefix.toStdString() << n;
+            }
+        }
+    };
+    EXPECT_FALSE(folder.snapshot(u"lb", 3).exists());  // asked for before it is written
+    for (int n = 2; n <= 5; ++n) ASSERT_TRUE(folder.file(u"lb", n).write({{u"宽度"_s, QString::number(n * 100)}}));
+    ASSERT_TRUE(folder.file(u"lb", 3).write(u"高度"_s, u"line\none"_s));
+    ASSERT_TRUE(folder.file(u"wz", 1).write(u"内容"_s, u"店铺"_s));
+    expectAsOnDisk("after the writes");
+    EXPECT_EQ(folder.snapshot(u"lb", 3).read(u"高度"_s), u"line\none"_s);
+
+    folder.followRemoval({u"lb"_s}, 3, 2);  // 3 and 4 removed, 5 becomes 3
+    expectAsOnDisk("after a removal");
+    EXPECT_EQ(folder.snapshot(u"lb", 3).read(u"宽度"_s), u"500"_s);
+    EXPECT_EQ(folder.snapshot(u"wz", 1).read(u"内容"_s), u"店铺"_s);
+
+    // Once known, a file is not read again: a generation touches no disk.
+    QFile::remove(folder.filePath(u"lb", 2));
+    EXPECT_EQ(folder.snapshot(u"lb", 2).read(u"宽度"_s), u"200"_s);
+    folder.removeAll();
+    EXPECT_FALSE(folder.snapshot(u"lb", 3).exists());
+}
+
 TEST(SettingsFolder, BaseBesideTheProgramOnlyWhenWritable) {
     testsupport::TempDir dir;
     EXPECT_EQ(SettingsFolder::locateBase(dir.path()), QDir(dir.path()).absolutePath());

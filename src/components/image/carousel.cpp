@@ -4,6 +4,7 @@
 #include "generation/text_rules.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vitrine::carousel {
 using namespace Qt::StringLiterals;
@@ -46,16 +47,30 @@ const QString kSlideTemplate =
 
 namespace {
 
-// "图层01" .. "图层08": where slide `slot` goes; "序号01" .. "序号08": its number.
-std::string slidePlace(int slot) { return toGbk(u"图层0"_s + QString::number(slot)); }
-std::string numberPlace(int slot) { return toGbk(u"序号0"_s + QString::number(slot)); }
+// What a slot needs, made once: "图层01" .. "图层08" where slide `slot` goes,
+// "序号01" .. "序号08" where its number goes, and the keys of its picture and link.
+struct Slot {
+    std::string slidePlace, numberPlace, number;
+    QString pictureKey, linkKey;
+};
+
+const Slot& slot(int i) {
+    static const std::array<Slot, kMaxSlides + 1> table = [] {
+        std::array<Slot, kMaxSlides + 1> out;
+        for (int k = 1; k <= kMaxSlides; ++k)
+            out[k] = {toGbk(u"图层0"_s + QString::number(k)), toGbk(u"序号0"_s + QString::number(k)),
+                      "<li>" + std::to_string(k - 1) + "</li>", key::slidePicture(k), key::slideLink(k)};
+        return out;
+    }();
+    return table[static_cast<std::size_t>(i)];
+}
 
 }  // namespace
 
 int slideCount(const QString& storedCount) { return std::clamp(textToInteger(storedCount), 0, kMaxSlides); }
 
 void emitCode(EmitContext& ctx) {
-    const SettingsSnapshot s = ctx.settings(kSettingsPrefix);
+    const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
     const QString width = s.read(key::Width);
     if (width.isEmpty()) {
         ctx.status(kUnsavedSkipText);
@@ -90,13 +105,12 @@ void emitCode(EmitContext& ctx) {
     slide.replace(u"图宽", width, 2).replace(u"图高", height, 2).replace(u"打开", s.read(key::Target), 1);
 
     const int n = slideCount(s.read(key::SlotCount));
-    for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slidePlace(k), {}, 1);
-    for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(numberPlace(k), {}, 1);
+    for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slot(k).slidePlace, {}, 1);
+    for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slot(k).numberPlace, {}, 1);
     for (int i = 1; i <= n; ++i) {
         TemplateFill one(slide.bytes());
-        one.replace(u"图片", s.read(key::slidePicture(i)), 1).replace(u"#链接", s.read(key::slideLink(i)), 1);
-        fill.replaceBytes(slidePlace(i), one.bytes(), 1)
-            .replaceBytes(numberPlace(i), "<li>" + std::to_string(i - 1) + "</li>", 1);
+        one.replace(u"图片", s.read(slot(i).pictureKey), 1).replace(u"#链接", s.read(slot(i).linkKey), 1);
+        fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
     ctx.append(fill.bytes());
 }

@@ -62,7 +62,7 @@ const QString kTemplate =
     u"</div></div></div>"_s;
 
 void emitCode(EmitContext& ctx) {
-    const SettingsSnapshot s = ctx.settings(kSettingsPrefix);
+    const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
     if (s.read(key::Width).isEmpty()) {
         ctx.status(kUnsavedSkipText);
         return;

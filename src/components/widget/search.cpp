@@ -21,7 +21,7 @@ const QString kTemplate =
     u"</div>"_s;
 
 void emitCode(EmitContext& ctx) {
-    const SettingsSnapshot s = ctx.settings(kSettingsPrefix);
+    const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
     if (s.read(key::Width).isEmpty()) {
         ctx.status(kUnsavedSkipText);
         return;

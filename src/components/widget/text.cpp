@@ -24,7 +24,7 @@ QString contentCode(QString content) {
 }
 
 void emitCode(EmitContext& ctx) {
-    const SettingsSnapshot s = ctx.settings(kSettingsPrefix);
+    const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
     if (s.read(key::Width).isEmpty()) {
         ctx.status(kUnsavedSkipText);
         return;
