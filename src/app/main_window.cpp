@@ -604,19 +604,23 @@ void MainWindow::generateCode() {
     for (const QString& status : result.statuses) showStatus(status);
     if (!result.refused) {
         // A component left out or broken in the shop is no success.
-        const std::vector<Finding> findings = checkLayout();
-        if (!findings.empty()) showStatus(kDoneWithFindingsStatus.arg(findings.size()));
+        // The panel comes forward only when there is something to read in it.
+        const std::vector<Finding> findings = checkLayout(false);
+        if (!findings.empty()) {
+            panel_->showFindings();
+            showStatus(kDoneWithFindingsStatus.arg(findings.size()));
+        }
     }
     if (!previewWritten) showStatus(kPreviewFailedStatus);
     if (!samplesWritten) showStatus(kSamplesFailedStatus);
     clearSelection();
 }
 
-std::vector<Finding> MainWindow::checkLayout() {
+std::vector<Finding> MainWindow::checkLayout(bool show) {
     std::vector<Finding> findings = vitrine::checkLayout({doc_.components, doc_.background, settings()});
     refreshLayers();
     panel_->setFindings(findings);
-    panel_->showFindings();
+    if (show) panel_->showFindings();
     return findings;
 }
 

@@ -91,8 +91,9 @@ public:
     void clearSelection();
     void generateCode();
     void openPreview();
-    // "检查": what the shop page will make of the layout, in the side panel.
-    std::vector<Finding> checkLayout();
+    // "检查": what the shop page will make of the layout, in the side panel,
+    // which comes forward when `show`.
+    std::vector<Finding> checkLayout(bool show = true);
     // Selects the component (or text) in `row` as a press on it does.
     void selectRow(Finding::Place place, int row);
 

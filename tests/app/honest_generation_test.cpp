@@ -49,6 +49,8 @@ private slots:
         const QString code = QGuiApplication::clipboard()->text();
         QVERIFY2(code.startsWith(u"<div style=\"width:950px;height:618px;margin:0 0 0 0px;"_s), qPrintable(code.left(120)));
         QCOMPARE(e.window().statusText(), kDone);
+        // Nothing to read: the panel stays out of the way.
+        QVERIFY(!e.window().sidePanel().isVisible());
     }
 
     // What "背景设置" shows is what a generation uses, saved or not.
