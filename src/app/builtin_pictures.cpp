@@ -21,11 +21,11 @@ constexpr QSize kArrowSize{40, 40};
 
 // Each kind its own hue, spread round the colour wheel in toolbar order.
 QColor kindColour(const KindInfo& info) {
-    const auto& kinds = componentKinds();
+    const std::vector<const KindInfo*> kinds = componentKinds();
     int index = 0;
     const int count = static_cast<int>(kinds.size());
     for (int i = 0; i < count; ++i)
-        if (kinds[static_cast<std::size_t>(i)].kind == info.kind) index = i;
+        if (kinds[static_cast<std::size_t>(i)]->kind == info.kind) index = i;
     return QColor::fromHsv((index * 360 / std::max(count, 1) + 200) % 360, 80, 240);
 }
 
@@ -43,7 +43,7 @@ QPixmap filled(QSize size, const QColor& colour) {
 }
 
 QPixmap genericPicture(const KindInfo& info) {
-    const QSize size(std::max(info.width, 1), std::max(info.height, 1));
+    const QSize size = info.newSize.expandedTo({1, 1});
     const QColor ground = kindColour(info);
     QPixmap pm = filled(size, ground);
     QPainter p(&pm);
@@ -68,7 +68,7 @@ QPixmap genericPicture(const KindInfo& info) {
 
 // A landscape on a light ground: the picture box's own placeholder.
 QPixmap landscapePicture(const KindInfo& info) {
-    const QSize size(std::max(info.width, 1), std::max(info.height, 1));
+    const QSize size = info.newSize.expandedTo({1, 1});
     QPixmap pm = filled(size, QColor(0xdd, 0xee, 0xfb));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -150,12 +150,18 @@ QPixmap cached(const QString& key, const std::function<QPixmap()>& draw) {
 }  // namespace
 
 QPixmap kindPicture(const KindInfo& kind) {
-    const QString key = u"vitrine-kind-"_s + kind.picture + u'-' + kind.kind;
+    const QString key = u"vitrine-kind-%1-%2-%3x%4"_s.arg(static_cast<int>(kind.picture))
+                            .arg(kind.kind)
+                            .arg(kind.newSize.width())
+                            .arg(kind.newSize.height());
     return cached(key, [&] {
-        if (kind.picture == u"carousel"_s) return bannerPicture(kind);
-        if (kind.picture == u"leftarrow"_s) return chevronPicture(true);
-        if (kind.picture == u"rightarrow"_s) return chevronPicture(false);
-        if (kind.picture == u"picture"_s) return landscapePicture(kind);
+        switch (kind.picture) {
+        case CanvasPicture::Banner: return bannerPicture(kind);
+        case CanvasPicture::LeftChevron: return chevronPicture(true);
+        case CanvasPicture::RightChevron: return chevronPicture(false);
+        case CanvasPicture::Landscape: return landscapePicture(kind);
+        case CanvasPicture::Named: break;
+        }
         return genericPicture(kind);
     });
 }
@@ -202,8 +208,8 @@ QPixmap logoPicture() {
     });
 }
 
-QPixmap toolbarPicture() {
-    return cached(u"vitrine-toolbar"_s, [] {
+QPixmap toolbarPicture(int separator) {
+    return cached(u"vitrine-toolbar-%1"_s.arg(separator), [separator] {
         QPixmap pm(design::Toolbar);
         QPainter p(&pm);
         QLinearGradient g(0, 0, 0, design::Toolbar.height());
@@ -212,7 +218,7 @@ QPixmap toolbarPicture() {
         p.fillRect(pm.rect(), g);
         p.setPen(QColor(0x57, 0x60, 0x6e));
         p.drawLine(104, 6, 104, 60);
-        p.drawLine(598, 6, 598, 60);
+        p.drawLine(separator, 6, separator, 60);
         return pm;
     });
 }

@@ -19,6 +19,8 @@ QPixmap kindPicture(const KindInfo& kind);
 // lies 2 pixels from its left edge.
 QPixmap rulerPicture();
 QPixmap logoPicture();
-QPixmap toolbarPicture();
+// The toolbar's ground, with a line left of the arrows' column and one at
+// `separator`, between the kinds' buttons and the guide-line controls.
+QPixmap toolbarPicture(int separator);
 
 }  // namespace vitrine

@@ -54,8 +54,9 @@ QIcon swatch(const QColor& colour) {
 
 }  // namespace
 
-GuideLines::GuideLines(QWidget* window, QWidget* toolbar, StatusSink status)
-    : QObject(window), status_(std::move(status)) {
+GuideLines::GuideLines(QWidget* window, QWidget* toolbar, int controlsLeft, StatusSink status)
+    : QObject(window), status_(std::move(status)), controlsLeft_(controlsLeft) {
+    const int x = controlsLeft;
     left_ = makeLine(window, u"外形框_左边线"_s, {136, 90, 1, 408}, true);
     right_ = makeLine(window, u"外形框_右边线"_s, {1088, 90, 1, 408}, true);
     centre_ = makeLine(window, u"外形框_中心线"_s, {616, 90, 1, 408}, false);
@@ -71,20 +72,20 @@ GuideLines::GuideLines(QWidget* window, QWidget* toolbar, StatusSink status)
 
     horizontalBox_ = new QCheckBox(u"显示水平线"_s, toolbar);
     horizontalBox_->setObjectName(u"选择框_水平线"_s);
-    horizontalBox_->setGeometry(612, 8, 84, 24);
+    horizontalBox_->setGeometry(x, 8, 84, 24);
     centreBox_ = new QCheckBox(u"显示中心线"_s, toolbar);
     centreBox_->setObjectName(u"选择框_中心线"_s);
-    centreBox_->setGeometry(612, 37, 84, 24);
+    centreBox_->setGeometry(x, 37, 84, 24);
 
-    makeCaption(toolbar, u"透明标签_水平线距顶"_s, u"水平线距顶"_s, {708, 11, 64, 16});
+    makeCaption(toolbar, u"透明标签_水平线距顶"_s, u"水平线距顶"_s, {x + 96, 11, 64, 16});
     distance_ = new QLineEdit(u"0"_s, toolbar);
     acceptLongText(distance_);
     distance_->setObjectName(u"编辑框_水平线顶边"_s);
-    distance_->setGeometry(780, 6, 48, 24);
-    makeCaption(toolbar, u"透明标签_辅助线颜色"_s, u"辅助线颜色"_s, {708, 41, 64, 16});
+    distance_->setGeometry(x + 168, 6, 48, 24);
+    makeCaption(toolbar, u"透明标签_辅助线颜色"_s, u"辅助线颜色"_s, {x + 96, 41, 64, 16});
     colourButton_ = new QPushButton(toolbar);
     colourButton_->setObjectName(u"颜色选择器1"_s);
-    colourButton_->setGeometry(780, 36, 48, 24);
+    colourButton_->setGeometry(x + 168, 36, 48, 24);
     colourButton_->setIconSize(QSize(32, 14));
     colourButton_->setAccessibleName(u"辅助线颜色"_s);
 
@@ -101,7 +102,8 @@ void GuideLines::applyLayout(const MainLayout& l) {
     for (auto [line, left] : {std::pair{left_, l.leftLine}, {right_, l.rightLine}, {centre_, l.centreLine}})
         line->setGeometry(left, line->y(), 1, l.lineHeight);
     horizontal_->resize(l.horizontalLineWidth, 1);
-    centreBox_->move(l.centreCheckLeft, centreBox_->y());
+    // The layout puts the centre line's box a pixel left of the other.
+    centreBox_->move(controlsLeft_ - 1, centreBox_->y());
 }
 
 void GuideLines::setColour(const QColor& colour) {

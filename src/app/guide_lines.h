@@ -31,7 +31,8 @@ public:
 
     // The lines and the marker become children of `window`, the check
     // boxes, captions, field and colour button children of `toolbar`.
-    GuideLines(QWidget* window, QWidget* toolbar, StatusSink status);
+    // The controls go into `toolbar` from x `controlsLeft` on.
+    GuideLines(QWidget* window, QWidget* toolbar, int controlsLeft, StatusSink status);
 
     void applyLayout(const MainLayout& layout);
     // Recolours every line and the marker, shown or not.
@@ -55,6 +56,7 @@ private:
     void dropMarker();
 
     StatusSink status_;
+    int controlsLeft_;
     QColor colour_ = kInitialGuideColour;
     QWidget* left_;
     QWidget* right_;

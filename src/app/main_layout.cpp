@@ -1,6 +1,7 @@
 #include "app/main_layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vitrine {
 
@@ -32,13 +33,44 @@ MainLayout computeMainLayout(QSize screen) {
     l.logoLeft = 0;
     l.toolbarLeft = l.leftLine;
     l.globalLeft = l.logoLeft + 76;
-    l.centreCheckLeft = 611;
     l.horizontalLineWidth = w;
     // In the margin left of the canvas; where the margin is narrow it lies
     // over the canvas's edge, and it can be hidden.
     const int panelWidth = std::clamp(l.leftLine - 8, 200, 300);
     l.sidePanel = QRect(4, design::CanvasTop + 4, panelWidth, std::max(100, l.statusBar.top() - design::CanvasTop - 8));
     return l;
+}
+
+namespace {
+constexpr QSize kToolbarButton{48, 24};
+constexpr int kFirstColumn = 130;
+constexpr int kColumnStep = 53;
+constexpr int kRowTops[] = {7, 35};
+constexpr int kHiddenColumn = 32;
+constexpr int kHiddenTop = 8;
+constexpr int kHiddenStep = 26;
+constexpr int kSeparatorGap = 49;  // from the last column's right edge
+constexpr int kGuidesGap = 14;     // from the separator
+}  // namespace
+
+ToolbarPlaces toolbarPlaces(int buttonCount) {
+    ToolbarPlaces t;
+    const int rows = static_cast<int>(std::size(kRowTops));
+    t.columns = std::max(1, (buttonCount + rows - 1) / rows);
+    const int lastRight = kFirstColumn + kColumnStep * (t.columns - 1) + kToolbarButton.width();
+    t.separator = lastRight + kSeparatorGap;
+    t.guidesLeft = t.separator + kGuidesGap;
+    return t;
+}
+
+QRect ToolbarPlaces::button(int index) const {
+    const int rows = static_cast<int>(std::size(kRowTops));
+    const int column = index % columns, row = std::min(index / columns, rows - 1);
+    return {QPoint(kFirstColumn + kColumnStep * column, kRowTops[row]), kToolbarButton};
+}
+
+QRect ToolbarPlaces::hiddenButton(int index) const {
+    return {QPoint(kHiddenColumn, kHiddenTop + kHiddenStep * index), kToolbarButton};
 }
 
 QPoint newItemPlace(int canvasLeft, int index) {

@@ -51,12 +51,27 @@ struct MainLayout {
     int logoLeft = 0;
     int toolbarLeft = 0;
     int globalLeft = 0;
-    int centreCheckLeft = 0;    // inside the toolbar picture
     int horizontalLineWidth = 0;
     QRect sidePanel;            // the layers and the check, left of the canvas
 };
 
 MainLayout computeMainLayout(QSize screen);
+
+// Where the controls sit inside the toolbar picture, derived from how many
+// kinds have a button: two rows of columns 53 pixels apart from x 130,
+// filled a row at a time in toolbar order; the companions' hidden buttons
+// in the column left of them; then a separator line and the guide-line
+// controls.
+struct ToolbarPlaces {
+    int columns = 0;
+    int separator = 0;   // x of the line after the last column
+    int guidesLeft = 0;  // the guide-line check boxes; their captions and fields follow
+
+    QRect button(int index) const;
+    QRect hiddenButton(int index) const;
+};
+
+ToolbarPlaces toolbarPlaces(int buttonCount);
 
 // Where the `index`-th item added by the user appears: near the top left of
 // the canvas, each further one a step down and right of the one before, so

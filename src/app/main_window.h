@@ -1,13 +1,15 @@
 #pragma once
 // The editor's main window: the canvas with its items, the toolbar that adds
-// them, the ruler and guide lines, "生成代码" and "预览效果", and the status
-// bar "状态提示". It owns the layout document for the whole run and is the
-// host of every property window.
+// them, the ruler and guide lines, "生成代码" and "预览效果", the side panel
+// and the status bar "状态提示". It owns the layout document for the whole
+// run, builds and lays out its controls, and is the host of every property
+// window; adding and removing (ComponentEditing), the mouse on the canvas
+// (CanvasInteraction) and generation with the clipboard and the preview
+// page (CodeGeneration) are classes of their own.
 
-#include "app/canvas_item.h"
-#include "app/pointer_drag.h"
+#include "app/canvas_interaction.h"
+#include "app/editor_document.h"
 #include "components/layout_check.h"
-#include "document/layout_document.h"
 #include "generation/emitter.h"
 #include "properties/property_host.h"
 
@@ -27,6 +29,8 @@ class QStatusBar;
 namespace vitrine {
 
 struct KindInfo;
+class CodeGeneration;
+class ComponentEditing;
 class GuideLines;
 class ModuleSettingsWindow;
 class PropertyWindowManager;
@@ -41,10 +45,10 @@ struct EditorOptions {
     QUrl templateServer;
 };
 
-class MainWindow : public QWidget, public PropertyHost {
+class MainWindow : public QWidget, public PropertyHost, private CanvasInteraction::Host {
     Q_OBJECT
 public:
-    using Document = LayoutDocument<QPointer<CanvasItem>, QPointer<TextItem>>;
+    using Document = EditorDocument;
 
     // `folder` is the settings folder, already opened; `folderOpen` is false
     // when it could not be created (kinds with settings files then write
@@ -88,7 +92,7 @@ public:
     // "移除" of the pop-up menu.
     void removeSelected();
     // Handles hidden, every property window closed; "背景设置" stays.
-    void clearSelection();
+    void clearSelection() override;
     void generateCode();
     void openPreview();
     // "检查": what the shop page will make of the layout, in the side panel,
@@ -102,7 +106,6 @@ signals:
     void closed();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -115,26 +118,11 @@ private:
     QSize screenSize() const;
     void raiseOverlays();
 
-    CanvasItem* newCanvasItem(const KindInfo& kind);
-    void placeCompanion(CanvasItem* companion, const CanvasItem* leader, bool rightCorner);
-    CanvasItem* registeredItem(QObject* object) const;
-    TextItem* registeredText(QObject* object) const;
+    // CanvasInteraction::Host
+    void openWindowFor(const QString& kind) override;
+    void popUpMenu(QPoint global) override;
 
-    bool pressOn(QObject* watched, QMouseEvent* event);
-    bool releaseOn(QObject* watched, QMouseEvent* event);
-    // Ends the drag in progress and runs the after-step of what was dragged.
-    void endDrag();
     void makeRoomForPropertyWindow();
-    void afterItemStep(CanvasItem* item);
-    void afterTextStep(TextItem* item);
-    void companionsFollow(CanvasItem* item);
-    // The number of the group leader of component `number`, -1 when it is in no group.
-    int leaderOf(int number) const;
-    // Shows or hides the companions of the group component `number` is in;
-    // `record` writes it into the leader's row.
-    void showGroupOf(int number, bool shown, bool record);
-    void showContextMenu(QPoint global);
-    bool writePreview(const QByteArray& bytes);
     void refreshLayers();
     void closeEditor();
 
@@ -165,13 +153,14 @@ private:
     GuideLines* guides_ = nullptr;
     SelectionFrame* frame_ = nullptr;
     SidePanel* panel_ = nullptr;
-    PointerDrag drag_;
-    int placements_ = 0;  // items the user added, for where the next one appears
     int sizeRequests_ = 0;
 
     std::unique_ptr<TemplateSource> templates_;
     std::unique_ptr<PropertyWindowManager> windows_;
     std::unique_ptr<ModuleSettingsWindow> moduleSettings_;
+    std::unique_ptr<ComponentEditing> editing_;
+    CanvasInteraction* interaction_ = nullptr;
+    std::unique_ptr<CodeGeneration> generation_;
 };
 
 }  // namespace vitrine

@@ -121,8 +121,8 @@ private:
         const int x = value(col::Left, u"距左"_s), y = value(col::Top, u"距顶"_s);
         // A kind that cannot be resized keeps the size it is added with and stores none.
         const bool fixed = !c.info.showsHandles;
-        const int w = fixed ? c.info.width : value(col::Width, u"宽度"_s);
-        const int h = fixed ? c.info.height : value(col::Height, u"高度"_s);
+        const int w = fixed ? c.info.newSize.width() : value(col::Width, u"宽度"_s);
+        const int h = fixed ? c.info.newSize.height() : value(col::Height, u"高度"_s);
         // The code carries the text as typed, followed by "px": only a plain number makes a length.
         static const QRegularExpression number(u"^-?\\d+(\\.\\d+)?$"_s);
         QStringList notNumbers;
@@ -165,7 +165,7 @@ std::vector<Finding> checkLayout(const CheckInput& in) {
     for (int t = 1; t < in.background.rowCount(); ++t) {
         const QString k = in.background.getCell(t, col::Kind);
         if (k.isEmpty()) break;
-        if (k != kind::Text) continue;
+        if (k != textKind().kind) continue;
         checker.check({Finding::Place::Text, t, t + components - 2, k, in.background, textKind()});
     }
     return checker.take();

@@ -1,8 +1,9 @@
 #pragma once
 // The kind texts held in column 0 of a component row, compared byte for byte.
+// Which kinds exist, and what each does, is the kind registry's business
+// (components/kinds.h); these are the names code refers to.
 
 #include <QString>
-#include <QStringList>
 
 namespace vitrine::kind {
 
@@ -26,12 +27,5 @@ inline const QString Follow = QStringLiteral("关注");
 
 // The text component lives in the background layer under this word.
 inline const QString Text = QStringLiteral("文字");
-
-// Every kind a component row can hold.
-inline const QStringList All = {Picture,  Carousel,        LeftArrow,     RightArrow, Magnifier, DoubleSided,
-                                Countdown, Search,         CustomerService, WangwangGroup, Cart, QrCode,
-                                Video,     Share,          Favourite,     Like,       Follow};
-
-inline bool isComponentKind(const QString& text) { return All.contains(text); }
 
 }  // namespace vitrine::kind

@@ -14,6 +14,7 @@
 #include "document/registry.h"
 #include "document/settings_file.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -24,11 +25,14 @@ class LayoutDocument {
 public:
     using ItemTagWriter = std::function<void(ItemHandle&, int)>;
     using TextTagWriter = std::function<void(TextHandle&, int)>;
+    // How many consecutive rows removing a component of a kind takes (the
+    // kind registry's `removalSpan`): 0 leaves the layout as it is.
+    using RemovalSpan = std::function<int(const QString&)>;
 
     // `templateItem` is the hidden template every canvas item is cloned
     // from; it takes entry 1, which row 1 stands for.
-    LayoutDocument(ItemHandle templateItem, ItemTagWriter itemTag, TextTagWriter textTag)
-        : itemTag_(std::move(itemTag)), textTag_(std::move(textTag)) {
+    LayoutDocument(ItemHandle templateItem, ItemTagWriter itemTag, TextTagWriter textTag, RemovalSpan span)
+        : itemTag_(std::move(itemTag)), textTag_(std::move(textTag)), span_(std::move(span)) {
         items.append(std::move(templateItem));
     }
 
@@ -70,23 +74,15 @@ public:
     }
 
     // Removes component n by the rule of its kind: one row for most kinds,
-    // the carousel with both of its arrows, nothing for an arrow alone (the
-    // editor hides the pair) or for a row whose kind is unknown. The tags of
+    // a group leader (the carousel) with its companions, nothing for a
+    // companion alone (the editor hides the group) or for a row whose kind
+    // is unknown. The tags of
     // all entries are renumbered in every case. Returns the handles removed,
     // for the editor to destroy.
     std::vector<ItemHandle> removeComponent(int n) {
         std::vector<ItemHandle> removed;
-        const QString k = components.getCell(n, col::Kind);
-        int count = 0;
-        if (n >= 2 && items.contains(n)) {
-            if (k == kind::Carousel)
-                count = 3;
-            else if (k == kind::LeftArrow || k == kind::RightArrow)
-                count = 0;
-            else if (kind::isComponentKind(k))
-                count = 1;
-        }
-        count = std::min(count, items.size() - n + 1);
+        int count = n >= 2 && items.contains(n) && span_ ? span_(components.getCell(n, col::Kind)) : 0;
+        count = std::max(0, std::min(count, items.size() - n + 1));
         for (int i = 0; i < count; ++i) {
             removed.push_back(items.at(n));
             items.remove(n);
@@ -117,6 +113,7 @@ private:
 
     ItemTagWriter itemTag_;
     TextTagWriter textTag_;
+    RemovalSpan span_;
     const SettingsFolder* folder_ = nullptr;
     QStringList componentPrefixes_;
     QStringList textPrefixes_;

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -339,6 +340,25 @@ void FormWidgets::selectFor(const QString& field) {
         if (c.combo) c.combo->setCurrentIndex(match);
         if (c.check) c.check->setChecked(match == 0);
         if (c.radios) c.radios->button(match)->setChecked(true);
+    }
+}
+
+void FormWidgets::showChoice(const QString& name, int index) {
+    for (const Chooser& c : choosers_) {
+        if (c.declaration->name != name) continue;
+        if (c.combo) {
+            const QSignalBlocker quiet(c.combo);
+            c.combo->setCurrentIndex(index);
+        }
+        if (c.check) {
+            const QSignalBlocker quiet(c.check);
+            c.check->setChecked(index == 0);
+        }
+        if (c.radios)
+            if (QAbstractButton* b = c.radios->button(index)) {
+                const QSignalBlocker quiet(c.radios);
+                b->setChecked(true);
+            }
     }
 }
 

@@ -66,6 +66,9 @@ public:
     // Runs the declared load steps in order, then reads the saved data back;
     // every write runs the rules.
     void load(const RowAccess& from);
+    // Shows choice `index` of chooser `name` without storing it or running
+    // any rule.
+    void showChoice(const QString& name, int index);
     // Puts the fields of the saved data back to their initial texts and, when
     // the settings file exists, reads them from it. False when there is no file.
     bool loadSavedData(const RowAccess& from);

@@ -25,7 +25,7 @@ PropertyWindowManager::~PropertyWindowManager() {
 
 void PropertyWindowManager::open(const QString& kind) {
     const KindInfo* info = kind == textKind().kind ? &textKind() : findKind(kind);
-    const properties::WindowForm* declaration = info && info->window ? info->window() : nullptr;
+    const properties::WindowForm* declaration = info && info->form ? info->form() : nullptr;
     if (!declaration) return;
     QPointer<PropertyWindow>& w = d->windows[kind];
     if (!w) {
@@ -47,6 +47,14 @@ void PropertyWindowManager::close(const QString& kind) {
     if (it == d->windows.end()) return;
     delete it->second.data();
     d->windows.erase(it);
+}
+
+void PropertyWindowManager::showGroupHidden(const QString& kind) {
+    auto it = d->windows.find(kind);
+    if (it == d->windows.end() || !it->second) return;
+    PropertyWindow& w = *it->second;
+    const QString& chooser = w.declaration().groupShownChooser;
+    if (!chooser.isEmpty()) w.form().showChoice(chooser, 1);
 }
 
 QWidget* PropertyWindowManager::window(const QString& kind) const {

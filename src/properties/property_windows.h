@@ -26,6 +26,9 @@ public:
     void close(const QString& kind);
     // The open window of `kind`, or null.
     QWidget* window(const QString& kind) const;
+    // The group of the selected item was hidden from the canvas: the open
+    // window of `kind` shows it so.
+    void showGroupHidden(const QString& kind);
 
 private:
     struct Impl;

@@ -140,6 +140,13 @@ QStringList checkForm(const WindowForm& declaration) {
                 problems << u"chooser %1 follows emptiness but needs one entry of empty value and another"_s.arg(c.name);
         }
     }
+    if (!declaration.groupShownChooser.isEmpty()) {
+        const auto& all = declaration.choosers;
+        const bool check = std::any_of(all.begin(), all.end(), [&](const ChooserForm& c) {
+            return c.name == declaration.groupShownChooser && c.type == ChooserType::Check;
+        });
+        if (!check) problems << u"the group's box %1 is not a check box of the window"_s.arg(declaration.groupShownChooser);
+    }
     for (const ColourPickerForm& p : declaration.colourPickers) {
         named(p.name, u"colour picker"_s);
         if (!fields.contains(p.field)) problems << u"colour picker %1 writes %2, which is not declared"_s.arg(p.name, p.field);

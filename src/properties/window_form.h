@@ -282,6 +282,10 @@ struct WindowForm {
     bool saves = true;
     // The page brought to the front at every load; -1 leaves the one shown.
     int openPage = -1;
+    // The check chooser that says whether the selected item's group shows
+    // its companions. When the editor hides the group from the canvas, the
+    // box shows it hidden without storing anything or running a rule.
+    QString groupShownChooser{};
     // Shows kSavingText before anything else.
     bool announcesSaving = false;
     // When set, a save whose `requireHttpIn` field lacks "http" shows

@@ -76,21 +76,22 @@ void CanvasItemsTest::everyToolbarKindAddsItsItemAndRow() {
     Editor e;
     int expected = 1;
     int added = 0;
-    for (const KindInfo& kind : componentKinds()) {
-        auto* button = e.find<QPushButton>(u"按钮_"_s + kind.toolbarCaption);
+    for (const KindInfo* info : componentKinds()) {
+        const KindInfo& kind = *info;
+        auto* button = e.find<QPushButton>(u"按钮_"_s + kind.kind);
         QVERIFY2(button, qPrintable(kind.kind));
         if (kind.kind == kind::LeftArrow || kind.kind == kind::RightArrow) {
             QVERIFY2(button->isHidden(), "arrows come only with their carousel");
             continue;
         }
         e.window().showStatus(QString());
-        CanvasItem* item = e.add(kind.toolbarCaption);
+        CanvasItem* item = e.add(kind.kind);
         QVERIFY2(item, qPrintable(kind.kind));
         const int n = ++expected;
         QCOMPARE(tagOf(item), QString::number(n));
         QCOMPARE(e.cell(n, 0), kind.kind);
         // On the canvas, a step away from the one added before.
-        QCOMPARE(item->geometry(), QRect(newPlace(e, added++), QSize(kind.width, kind.height)));
+        QCOMPARE(item->geometry(), QRect(newPlace(e, added++), kind.newSize));
         QVERIFY(item->isVisible());
         QVERIFY(!item->pixmap().isNull());
         QCOMPARE(e.window().statusText(), kind.kind == kind::Picture ? kPictureAdded : QString());

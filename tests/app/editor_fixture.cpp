@@ -65,7 +65,7 @@ CanvasItem* Editor::add(const QString& caption) {
 
 TextItem* Editor::addText() {
     const int before = window_->document().texts.size();
-    QTest::mouseClick(find<QPushButton>(u"按钮_"_s + textKind().toolbarCaption), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(u"按钮_"_s + textKind().kind), Qt::LeftButton);
     return window_->document().texts.size() > before ? text(before + 1) : nullptr;
 }
 

@@ -63,7 +63,7 @@ private slots:
         Editor e;
         MainWindow& main = e.window();
         for (const Placed& p : layout()) {
-            CanvasItem* item = e.add(findKind(p.kind)->toolbarCaption);
+            CanvasItem* item = e.add(p.kind);
             QVERIFY2(item, qPrintable(p.kind));
             const QPoint target(main.canvasLeft() + p.canvas.x(), 90 + p.canvas.y());
             e.drag(centreOf(item), centreOf(item) + (target - item->pos()));

@@ -1,5 +1,6 @@
 #include "document/layout_document.h"
 
+#include "components/kinds.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ using Doc = LayoutDocument<Item, Item>;
 
 struct Fixture {
     Doc doc{std::make_shared<FakeItem>(FakeItem{u"template"_s}), [](Item& i, int n) { i->tag = n; },
-            [](Item& i, int n) { i->tag = n; }};
+            [](Item& i, int n) { i->tag = n; }, removalSpan};
 
     Item add(const QString& kindText) {
         auto item = std::make_shared<FakeItem>(FakeItem{kindText});

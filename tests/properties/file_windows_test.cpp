@@ -46,8 +46,8 @@ struct Opened {
     explicit Opened(const QString& kind, int before = 0) : kind(kind) {
         for (int i = 0; i < before; ++i) host.addComponent(u"图片"_s, 500, 10 + 130 * i, 120, 120);
         const KindInfo& info = kind == kText ? textKind() : *findKind(kind);
-        item = kind == kText ? host.addText(30, 40, info.width, info.height)
-                             : host.addComponent(kind, 30, 40, info.width, info.height);
+        item = kind == kText ? host.addText(30, 40, info.newSize.width(), info.newSize.height())
+                             : host.addComponent(kind, 30, 40, info.newSize.width(), info.newSize.height());
         prefix = info.settingsPrefix;
         windows.open(kind);
     }
@@ -161,7 +161,7 @@ private slots:
         QFETCH(Steps, shows);
         Opened o(kind, before);
         QVERIFY(o.w());
-        QCOMPARE(o.w()->windowTitle(), kind == kText ? textKind().windowCaption : findKind(kind)->windowCaption);
+        QCOMPARE(o.w()->windowTitle(), (kind == kText ? textKind() : *findKind(kind)).form()->caption);
         expectShown(o.w(), shows);
         QCOMPARE(o.w()->findChild<QLabel*>(kOrdinalLabel)->text(), ordinal);
         QCOMPARE(marker(o.w()), kOrange);

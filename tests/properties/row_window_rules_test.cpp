@@ -34,8 +34,8 @@ using Steps = QList<QPair<QString, QString>>;  // control, what is done to it (s
 struct Opened {
     Opened(const QString& kind, const QStringList& cells = {}, QSize size = {}) : kind(kind) {
         const KindInfo* info = findKind(kind);
-        item = host.addComponent(kind, 30, 40, size.isValid() ? size.width() : info->width,
-                                 size.isValid() ? size.height() : info->height);
+        item = host.addComponent(kind, 30, 40, size.isValid() ? size.width() : info->newSize.width(),
+                                 size.isValid() ? size.height() : info->newSize.height());
         for (int c = 0; c < cells.size(); ++c) host.componentLayer.setCell(host.number, c + 1, cells[c]);
         windows.open(kind);
     }

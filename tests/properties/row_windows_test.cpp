@@ -221,14 +221,14 @@ private slots:
         QFETCH(int, index);
         const KindCase c = kindCases()[index];
         const KindInfo* kind = findKind(c.kind);
-        QVERIFY(kind && kind->window);
+        QVERIFY(kind && kind->form);
         TestHost host;
-        host.addComponent(c.kind, 30, 40, kind->width, kind->height);
+        host.addComponent(c.kind, 30, 40, kind->newSize.width(), kind->newSize.height());
         PropertyWindowManager windows(host);
         windows.open(c.kind);
         QWidget* w = windows.window(c.kind);
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), kind->windowCaption);
+        QCOMPARE(w->windowTitle(), kind->form()->caption);
         expectShown(w, c.atFirst, {});
         QCOMPARE(w->findChild<QLabel*>(kOrdinalLabel)->text(), u"1"_s);
         QCOMPARE(marker(w), kOrange);
@@ -244,7 +244,7 @@ private slots:
         const int hitsBefore = server.hits(u"/p.png"_s);
         const KindInfo* kind = findKind(c.kind);
         TestHost host;
-        host.addComponent(c.kind, 30, 40, kind->width, kind->height);
+        host.addComponent(c.kind, 30, 40, kind->newSize.width(), kind->newSize.height());
         PropertyWindowManager windows(host);
         windows.open(c.kind);
         QWidget* w = windows.window(c.kind);

@@ -6,25 +6,33 @@
 #include "properties/window_form.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace vitrine;
 using namespace vitrine::properties;
 using namespace Qt::StringLiterals;
 
-TEST(WindowForm, EveryDeclaredWindowIsSound) {
-    std::vector<const KindInfo*> kinds;
-    for (const KindInfo& k : componentKinds()) kinds.push_back(&k);
-    kinds.push_back(&textKind());
-    int declared = 0;
-    for (const KindInfo* k : kinds) {
-        if (!k->window) continue;
-        ++declared;
-        const WindowForm* declaration = k->window();
+TEST(WindowForm, EveryKindHasASoundWindowUnderItsOwnCaption) {
+    // The captions as the shop owner knows them, odd ones included.
+    const std::map<QString, QString> captions{
+        {u"图片"_s, u"属性设置"_s},           {u"轮播"_s, u"轮播属性设置"_s},     {u"放大镜"_s, u"放大镜属性设置 "_s},
+        {u"双面图"_s, u"双面图属性设置"_s},   {u"倒计时"_s, u"倒计时属性置"_s},   {u"旺旺群"_s, u"旺旺群属性设置"_s},
+        {u"购物车"_s, u"购物车属性设置"_s},   {u"二维码"_s, u"二维码属性设置"_s}, {u"客服"_s, u"客服属性设置"_s},
+        {u"视频"_s, u"视频属性设置"_s},       {u"搜索"_s, u"搜索属性设置"_s},     {u"文字"_s, u"文字属性设置"_s},
+        {u"分享"_s, u"分享属性设置"_s},       {u"收藏"_s, u"收藏属性设置"_s},     {u"喜欢"_s, u"喜欢属性设置"_s},
+        {u"关注"_s, u"天猫关注属性设置"_s},   {u"左箭头"_s, u"轮播属性设置"_s},   {u"右箭头"_s, u"轮播属性设置"_s},
+    };
+    std::size_t seen = 0;
+    for (const KindInfo* k : kindRegistry()) {
+        ASSERT_TRUE(k->form) << k->kind.toStdString();
+        const WindowForm* declaration = k->form();
         ASSERT_NE(declaration, nullptr) << k->kind.toStdString();
-        EXPECT_EQ(declaration->caption, k->windowCaption) << k->kind.toStdString();
+        ASSERT_TRUE(captions.contains(k->kind)) << k->kind.toStdString();
+        EXPECT_EQ(declaration->caption, captions.at(k->kind)) << k->kind.toStdString();
         EXPECT_EQ(checkForm(*declaration), QStringList()) << k->kind.toStdString();
+        ++seen;
     }
-    EXPECT_GE(declared, 1);
+    EXPECT_EQ(seen, captions.size());
     EXPECT_EQ(checkForm(module::windowForm()), QStringList());
 }
 

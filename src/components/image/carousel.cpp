@@ -1,10 +1,12 @@
 #include "components/image/carousel.h"
+#include "components/image/carousel_form.h"
 
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
 
 #include <algorithm>
 #include <array>
+#include "document/component_kind.h"
 
 namespace vitrine::carousel {
 using namespace Qt::StringLiterals;
@@ -113,6 +115,44 @@ void emitCode(EmitContext& ctx) {
         fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Carousel,
+        .newSize = {300, 130},
+        .picture = CanvasPicture::Banner,
+        .emitter = emitCode,
+        .settingsPrefix = kSettingsPrefix,
+        .form = windowForm,
+        .group = ItemGroup{.companions = {{kind::LeftArrow, false}, {kind::RightArrow, true}},
+                           .flagColumn = ArrowFlag,
+                           .shownFlag = kArrowsShown,
+                           .hiddenFlag = kArrowsHidden},
+    };
+    return info;
+}
+
+const KindInfo& leftArrowInfo() {
+    static const KindInfo info{
+        .kind = kind::LeftArrow,
+        .newSize = {40, 40},
+        .picture = CanvasPicture::LeftChevron,
+        .emitter = nullptr,
+        .form = arrowWindowForm,
+    };
+    return info;
+}
+
+const KindInfo& rightArrowInfo() {
+    static const KindInfo info{
+        .kind = kind::RightArrow,
+        .newSize = {40, 40},
+        .picture = CanvasPicture::RightChevron,
+        .emitter = nullptr,
+        .form = arrowWindowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::carousel

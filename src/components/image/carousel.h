@@ -6,6 +6,7 @@
 // geometry and every setting in its settings file; its code reads nothing
 // else.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -63,5 +64,11 @@ extern const QString kSlideTemplate;
 int slideCount(const QString& storedCount);
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
+// Its two arrows, companions of the carousel.
+const KindInfo& leftArrowInfo();
+const KindInfo& rightArrowInfo();
 
 }  // namespace vitrine::carousel

@@ -225,6 +225,7 @@ WindowForm build() {
     // The offsets are taken from the shown arrow positions again.
     w.hooks.beforeSave = [](FieldAccess& f) { f.setText(kOpenedForField, kOpenedForCarousel); };
 
+    w.groupShownChooser = u"选择框1"_s;
     w.announcesSaving = true;
     w.requireHttpIn = pictureField(1);
     w.refusedText = kRefusedText;

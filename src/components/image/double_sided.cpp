@@ -1,5 +1,7 @@
 #include "components/image/double_sided.h"
+#include "components/image/double_sided_form.h"
 
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -34,6 +36,16 @@ void emitCode(EmitContext& ctx) {
         .replace(u"变图", ctx.cell(BackPicture), 1)
         .replace(u"#链接", ctx.cell(Link), 2);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::DoubleSided,
+        .newSize = {120, 120},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::double_sided

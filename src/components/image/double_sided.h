@@ -2,6 +2,7 @@
 // The double-sided picture: a front picture that a back picture covers while
 // the visitor points at it, by the page's own footer-more hover.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -23,5 +24,8 @@ inline constexpr int kDefaultBackStyle = 7;
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::double_sided

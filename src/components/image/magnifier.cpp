@@ -1,5 +1,7 @@
 #include "components/image/magnifier.h"
+#include "components/image/magnifier_form.h"
 
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -38,6 +40,16 @@ void emitCode(EmitContext& ctx) {
         .replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Magnifier,
+        .newSize = {220, 220},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::magnifier

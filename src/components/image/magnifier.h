@@ -3,6 +3,7 @@
 // the platform's pop-up widget beside it with a larger picture in a frame of
 // the border colour.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -26,5 +27,8 @@ inline constexpr int kRandomHigh = 9999;
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::magnifier

@@ -1,5 +1,7 @@
 #include "components/image/picture.h"
+#include "components/image/picture_form.h"
 
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -28,6 +30,17 @@ void emitCode(EmitContext& ctx) {
         .replace(u"#链接", ctx.cell(Link), 1)
         .replace(u"提示", ctx.cell(Title), 1);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Picture,
+        .newSize = {120, 120},
+        .picture = CanvasPicture::Landscape,
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::picture

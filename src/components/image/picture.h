@@ -2,6 +2,7 @@
 // The picture: an image at a place and size, linked to an address, with a
 // tooltip and a link target.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -18,5 +19,8 @@ inline constexpr int Title = 8;    // tooltip
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::picture

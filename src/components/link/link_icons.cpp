@@ -1,6 +1,8 @@
 #include "components/link/link_icons.h"
+#include "components/link/link_icons_form.h"
 
 #include "components/platform_hosts.h"
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -53,6 +55,16 @@ void emitCode(EmitContext& ctx) {
     emitBoxFromRow(ctx, kTemplateGbk, 1, {{u"群ID", GroupNumber, 1}, {u"群图标", Badge, 1}});
 }
 
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::WangwangGroup,
+        .newSize = {63, 20},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
+}
+
 }  // namespace wangwang_group
 
 namespace cart {
@@ -72,6 +84,16 @@ void emitCode(EmitContext& ctx) {
     emitBoxFromRow(ctx, kTemplateGbk, 1, {{u"宝贝", Item, 1}, {u"图标", Icon, 1}});
 }
 
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Cart,
+        .newSize = {120, 31},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
+}
+
 }  // namespace cart
 
 namespace share {
@@ -87,6 +109,16 @@ const QString kTemplate =
 void emitCode(EmitContext& ctx) {
     static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"宝贝id", Item, 1}, {u"图标", Icon, 1}});
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Share,
+        .newSize = {92, 27},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace share
@@ -105,6 +137,16 @@ void emitCode(EmitContext& ctx) {
     emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"#链接", Shop, 1}, {u"图标", Picture, 1}});
 }
 
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Favourite,
+        .newSize = {190, 174},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
+}
+
 }  // namespace favourite
 
 namespace like {
@@ -121,6 +163,17 @@ void emitCode(EmitContext& ctx) {
                 {{u"样式", Style, 1}, {u"宝贝", Item, 1}, {u"距左", col::Left, 1}, {u"距顶", col::Top, 1}});
 }
 
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Like,
+        .newSize = {111, 27},
+        .emitter = emitCode,
+        .showsHandles = false,
+        .form = windowForm,
+    };
+    return info;
+}
+
 }  // namespace like
 
 namespace follow {
@@ -135,6 +188,16 @@ const QString kTemplate =
 void emitCode(EmitContext& ctx) {
     static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"店铺", ShopId, 1}, {u"图标", Icon, 1}});
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Follow,
+        .newSize = {75, 22},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace follow

@@ -4,6 +4,7 @@
 // follow button. Each keeps its fields in its row and fills one template from
 // it; the QR code and the video follow the same shape.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ inline constexpr int Badge = 6;  // the group picture address
 // Five lines separated by CR LF, the last without a line end.
 extern const QString kTemplate;
 void emitCode(EmitContext& ctx);
+const KindInfo& kindInfo();
 }  // namespace wangwang_group
 
 namespace cart {
@@ -51,6 +53,7 @@ inline constexpr int Item = 6;  // the item address
 // z-index 4 and the picture is always 120 × 31.
 extern const QString kTemplate;
 void emitCode(EmitContext& ctx);
+const KindInfo& kindInfo();
 }  // namespace cart
 
 namespace share {
@@ -60,6 +63,7 @@ inline constexpr int Icon = 6;
 // without a line end.
 extern const QString kTemplate;
 void emitCode(EmitContext& ctx);
+const KindInfo& kindInfo();
 }  // namespace share
 
 namespace favourite {
@@ -68,6 +72,7 @@ inline constexpr int Shop = 6;  // the shop address
 // Five lines separated by CR LF, the last without a line end.
 extern const QString kTemplate;
 void emitCode(EmitContext& ctx);
+const KindInfo& kindInfo();
 }  // namespace favourite
 
 namespace like {
@@ -78,6 +83,7 @@ inline constexpr int Item = 4;   // the item address
 // always 109 × 25.
 extern const QString kTemplate;
 void emitCode(EmitContext& ctx);
+const KindInfo& kindInfo();
 }  // namespace like
 
 namespace follow {
@@ -86,6 +92,7 @@ inline constexpr int Icon = 6;
 // Five lines separated by CR LF, the last without a line end.
 extern const QString kTemplate;
 void emitCode(EmitContext& ctx);
+const KindInfo& kindInfo();
 }  // namespace follow
 
 }  // namespace vitrine::link_icons

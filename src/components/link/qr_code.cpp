@@ -1,7 +1,9 @@
 #include "components/link/qr_code.h"
+#include "components/link/qr_code_form.h"
 
 #include "components/link/link_icons.h"
 #include "components/platform_hosts.h"
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 
@@ -41,6 +43,17 @@ void emitCode(EmitContext& ctx) {
                              {u"数字", Number, 1},
                              {u"距左", col::Left, 1},
                              {u"距顶", col::Top, 1}});
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::QrCode,
+        .newSize = {140, 140},
+        .emitter = emitCode,
+        .showsHandles = false,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::qr_code

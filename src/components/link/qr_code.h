@@ -3,6 +3,7 @@
 // 90 × 90 in a 140 × 140 box. The row keeps no size: the number the user
 // types goes into the address form of the chosen code type.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -28,5 +29,8 @@ extern const QString kInitialAddressForm;
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::qr_code

@@ -1,7 +1,9 @@
 #include "components/link/video.h"
+#include "components/link/video_form.h"
 
 #include "components/link/link_icons.h"
 #include "components/platform_hosts.h"
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 
@@ -21,6 +23,16 @@ const QString kTemplate =
 void emitCode(EmitContext& ctx) {
     static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     link_icons::emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"视频", Movie, 1}});
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Video,
+        .newSize = {350, 240},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::video

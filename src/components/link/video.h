@@ -2,6 +2,7 @@
 // The video: a Flash movie of the platform's video service in an embedded
 // player.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -19,5 +20,8 @@ extern const QString kFlashPlayerDownload;
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::video

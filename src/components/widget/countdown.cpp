@@ -1,7 +1,9 @@
 #include "components/widget/countdown.h"
+#include "components/widget/countdown_form.h"
 
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
+#include "document/component_kind.h"
 
 namespace vitrine::countdown {
 using namespace Qt::StringLiterals;
@@ -90,6 +92,17 @@ void emitCode(EmitContext& ctx) {
         .replace(u"秒数", s.read(key::Second), 1)
         .replace(u"秒字", s.read(key::SecondWord), 1);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Countdown,
+        .newSize = {360, 90},
+        .emitter = emitCode,
+        .settingsPrefix = kSettingsPrefix,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::countdown

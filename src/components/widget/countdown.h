@@ -3,6 +3,7 @@
 // in four cells over a background picture. The code is the platform's
 // countdown widget; the shop page's script does the counting.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -44,5 +45,8 @@ inline const QString Colour = QStringLiteral("字色");
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::countdown

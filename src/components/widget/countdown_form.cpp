@@ -102,6 +102,6 @@ WindowForm build() {
 
 }  // namespace
 
-const WindowForm* windowDeclaration() { return builtOnce<build>(); }
+const WindowForm* windowForm() { return builtOnce<build>(); }
 
 }  // namespace vitrine::countdown

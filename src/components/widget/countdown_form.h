@@ -8,6 +8,6 @@ namespace vitrine::countdown {
 extern const QString kSavedText;
 extern const QString kRefusedText;
 
-const properties::WindowForm* windowDeclaration();
+const properties::WindowForm* windowForm();
 
 }  // namespace vitrine::countdown

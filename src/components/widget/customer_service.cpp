@@ -1,6 +1,8 @@
 #include "components/widget/customer_service.h"
+#include "components/widget/customer_service_form.h"
 
 #include "components/platform_hosts.h"
+#include "document/component_kind.h"
 #include "document/layer.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -92,6 +94,16 @@ void emitCode(EmitContext& ctx) {
     }
     fill.replace(u"位置", ctx.cell(IconClass), 1).replace(u"对齐", ctx.cell(IconAlign), 1);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::CustomerService,
+        .newSize = {70, 70},
+        .emitter = emitCode,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::customer_service

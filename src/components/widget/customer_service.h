@@ -3,6 +3,7 @@
 // optional online-status icon, each a link that opens a chat with the account.
 // Everything is in its row.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -39,5 +40,8 @@ extern const QString kIconTemplate;
 QString encodeAccount(const QString& account);
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::customer_service

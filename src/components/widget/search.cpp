@@ -1,7 +1,9 @@
 #include "components/widget/search.h"
+#include "components/widget/search_form.h"
 
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
+#include "document/component_kind.h"
 
 namespace vitrine::search {
 using namespace Qt::StringLiterals;
@@ -47,6 +49,17 @@ void emitCode(EmitContext& ctx) {
         // The area's line height leaves room for its one-pixel border.
         .replace(u"缩进", formatInteger(textToInteger(height) - 2LL), 1);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Search,
+        .newSize = {238, 31},
+        .emitter = emitCode,
+        .settingsPrefix = kSettingsPrefix,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::search

@@ -3,6 +3,7 @@
 // that submits to the shop's category page. Its row holds only the kind and
 // the saved flag; everything else is in its settings file.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -37,5 +38,8 @@ inline const QString ButtonColour = QStringLiteral("按扭文字色");
 extern const QString kTemplate;
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::search

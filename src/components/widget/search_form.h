@@ -7,6 +7,6 @@ namespace vitrine::search {
 
 extern const QString kSavedText;
 
-const properties::WindowForm* windowDeclaration();
+const properties::WindowForm* windowForm();
 
 }  // namespace vitrine::search

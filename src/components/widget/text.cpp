@@ -1,7 +1,9 @@
 #include "components/widget/text.h"
+#include "components/widget/text_form.h"
 
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
+#include "document/component_kind.h"
 
 namespace vitrine::text {
 using namespace Qt::StringLiterals;
@@ -57,6 +59,18 @@ void emitCode(EmitContext& ctx) {
         .replace(u"#字色", s.read(key::Colour), 1)
         .replace(u"#背色", s.read(key::Background), 1);
     ctx.append(fill.bytes());
+}
+
+const KindInfo& kindInfo() {
+    static const KindInfo info{
+        .kind = kind::Text,
+        .layer = KindLayer::Background,
+        .newSize = {75, 22},
+        .emitter = emitCode,
+        .settingsPrefix = kSettingsPrefix,
+        .form = windowForm,
+    };
+    return info;
 }
 
 }  // namespace vitrine::text

@@ -3,6 +3,7 @@
 // background layer (row t for text number t) and holds only the kind and the
 // saved flag; everything else is in its settings file.
 
+#include "components/kinds.h"
 #include "generation/emitter.h"
 
 #include <QString>
@@ -39,5 +40,8 @@ extern const QString kLinkTemplate;
 QString contentCode(QString content);
 
 void emitCode(EmitContext& ctx);
+
+// What the registry knows of the kind.
+const KindInfo& kindInfo();
 
 }  // namespace vitrine::text

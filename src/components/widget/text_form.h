@@ -7,6 +7,6 @@ namespace vitrine::text {
 
 extern const QString kSavedText;
 
-const properties::WindowForm* windowDeclaration();
+const properties::WindowForm* windowForm();
 
 }  // namespace vitrine::text

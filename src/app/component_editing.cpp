@@ -1,0 +1,163 @@
+#include "app/component_editing.h"
+
+#include "app/builtin_pictures.h"
+#include "app/main_layout.h"
+#include "components/kinds.h"
+#include "properties/property_windows.h"
+
+#include <QWidget>
+
+namespace vitrine {
+
+ComponentEditing::ComponentEditing(EditorDocument& doc, CanvasItem* templateItem, TextItem* templateText,
+                                   QObject* eventFilter, std::function<int()> canvasLeft,
+                                   PropertyWindowManager* windows)
+    : doc_(doc),
+      templateItem_(templateItem),
+      templateText_(templateText),
+      eventFilter_(eventFilter),
+      canvasLeft_(std::move(canvasLeft)),
+      windows_(windows) {}
+
+CanvasItem* ComponentEditing::newCanvasItem(const KindInfo& kind) {
+    CanvasItem* item = CanvasItem::cloneOf(*templateItem_);
+    if (!kind.newSize.isEmpty()) item->resize(kind.newSize);
+    item->setPicture(kindPicture(kind));
+    if (eventFilter_) item->installEventFilter(eventFilter_);
+    doc_.addComponent(kind.kind, item);
+    item->show();
+    return item;
+}
+
+CanvasItem* ComponentEditing::addComponent(const KindInfo& kind) {
+    if (leaderOfCompanion(kind.kind)) return nullptr;
+    CanvasItem* item = newCanvasItem(kind);
+    item->move(newItemPlace(canvasLeft_(), placements_++));
+    if (kind.group) {
+        doc_.components.setCell(tagNumber(item), kind.group->flagColumn, kind.group->shownFlag);
+        const QRect l = item->geometry();
+        for (const Companion& c : kind.group->companions) {
+            const KindInfo* info = findKind(c.kind);
+            if (!info) continue;
+            CanvasItem* companion = newCanvasItem(*info);
+            // Inside the leader's bottom corner.
+            const int left = c.rightCorner ? l.x() + l.width() - companion->width() : l.x();
+            companion->move(left, l.y() + l.height() - companion->height());
+        }
+    }
+    return item;
+}
+
+TextItem* ComponentEditing::addText() {
+    TextItem* item = TextItem::cloneOf(*templateText_);
+    item->resize(textKind().newSize);
+    item->move(newItemPlace(canvasLeft_(), placements_++));
+    if (eventFilter_) item->installEventFilter(eventFilter_);
+    doc_.addText(item);
+    item->show();
+    return item;
+}
+
+void ComponentEditing::removeSelected() {
+    if (doc_.selection.canvasItemFlag == 1) {
+        const int n = tagNumber(doc_.selection.item.data());
+        const QString kind = doc_.components.getCell(n, col::Kind);
+        if (const KindInfo* leader = leaderOfCompanion(kind)) {
+            // A companion is not removed on its own: the group is hidden,
+            // and the windows of the group show it hidden without running
+            // their rules.
+            showGroupOf(n, false, true);
+            if (windows_) {
+                windows_->showGroupHidden(leader->kind);
+                for (const Companion& c : leader->group->companions) windows_->showGroupHidden(c.kind);
+            }
+        } else if (findKind(kind) && windows_) {
+            windows_->close(kind);
+            if (const ItemGroup* group = groupLedBy(kind))
+                for (const Companion& c : group->companions) windows_->close(c.kind);
+        }
+        for (const QPointer<CanvasItem>& item : doc_.removeComponent(n)) delete item.data();
+    } else {
+        const int t = tagNumber(doc_.selection.text.data());
+        if (windows_) windows_->close(textKind().kind);
+        for (const QPointer<TextItem>& item : doc_.removeText(t)) delete item.data();
+    }
+}
+
+CanvasItem* ComponentEditing::registeredItem(QObject* object) const {
+    auto* item = qobject_cast<CanvasItem*>(object);
+    if (!item || item == templateItem_) return nullptr;
+    return doc_.items.indexOf(QPointer<CanvasItem>(item)) > 0 ? item : nullptr;
+}
+
+TextItem* ComponentEditing::registeredText(QObject* object) const {
+    auto* item = qobject_cast<TextItem*>(object);
+    if (!item || item == templateText_) return nullptr;
+    return doc_.texts.indexOf(QPointer<TextItem>(item)) > 0 ? item : nullptr;
+}
+
+QWidget* ComponentEditing::selectedItem() const {
+    if (doc_.selection.canvasItemFlag == 1) return doc_.selection.item.data();
+    return doc_.selection.text.data();
+}
+
+int ComponentEditing::leaderOf(int number) const {
+    const QString kind = doc_.components.getCell(number, col::Kind);
+    if (groupLedBy(kind)) return number;
+    int position = 0;
+    const KindInfo* leader = leaderOfCompanion(kind, &position);
+    if (!leader || doc_.components.getCell(number - position, col::Kind) != leader->kind) return -1;
+    return number - position;
+}
+
+void ComponentEditing::showGroupOf(int number, bool shown, bool record) {
+    const int leader = leaderOf(number);
+    if (leader < 0) return;
+    const ItemGroup* group = groupLedBy(doc_.components.getCell(leader, col::Kind));
+    const int count = static_cast<int>(group->companions.size());
+    for (int i = 1; i <= count; ++i)
+        if (doc_.items.contains(leader + i))
+            if (CanvasItem* c = doc_.items.at(leader + i)) c->setVisible(shown);
+    if (record) doc_.components.setCell(leader, group->flagColumn, shown ? group->shownFlag : group->hiddenFlag);
+}
+
+QWidget* ComponentEditing::groupMember(int position) const {
+    QWidget* selected = selectedItem();
+    if (doc_.selection.canvasItemFlag != 1 || !selected) return position == 0 ? selected : nullptr;
+    const int leader = leaderOf(tagNumber(selected));
+    if (leader < 0) return position == 0 ? selected : nullptr;
+    const QString leaderKind = doc_.components.getCell(leader, col::Kind);
+    const ItemGroup* group = groupLedBy(leaderKind);
+    if (position < 0 || position > static_cast<int>(group->companions.size())) return nullptr;
+    const QString expected =
+        position == 0 ? leaderKind : group->companions[static_cast<std::size_t>(position - 1)].kind;
+    const int member = leader + position;
+    if (!doc_.items.contains(member) || doc_.components.getCell(member, col::Kind) != expected) return nullptr;
+    return doc_.items.at(member).data();
+}
+
+int ComponentEditing::groupPosition() const {
+    if (doc_.selection.canvasItemFlag != 1) return 0;
+    const int n = tagNumber(selectedItem());
+    const int leader = leaderOf(n);
+    return leader < 0 ? 0 : n - leader;
+}
+
+void ComponentEditing::showGroup(bool shown) {
+    if (doc_.selection.canvasItemFlag != 1 || !selectedItem()) return;
+    const int n = tagNumber(selectedItem());
+    showGroupOf(n, shown, leaderOf(n) == n);
+}
+
+void ComponentEditing::moveCompanions(QWidget* leader, QPoint delta) {
+    const int n = tagNumber(leader);
+    if (leaderOf(n) != n) return;
+    const ItemGroup* group = groupLedBy(doc_.components.getCell(n, col::Kind));
+    const int count = static_cast<int>(group->companions.size());
+    for (int i = 1; i <= count && doc_.items.contains(n + i); ++i) {
+        if (doc_.components.getCell(n + i, col::Kind) != group->companions[static_cast<std::size_t>(i - 1)].kind) continue;
+        if (CanvasItem* c = doc_.items.at(n + i)) c->move(c->pos() + delta);
+    }
+}
+
+}  // namespace vitrine
