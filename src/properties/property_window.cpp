@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -161,9 +162,22 @@ void PropertyWindow::placeBesideHost() {
 }
 
 void PropertyWindow::requestLoad() {
-    QLineEdit* trigger = form_->field(kLoadField);
-    trigger->clear();
-    trigger->setText(u"1"_s);
+    // The load field mirrors that a load ran; writing it is not what loads.
+    if (QLineEdit* trigger = form_->field(kLoadField)) {
+        const QSignalBlocker quiet(trigger);
+        trigger->setText(u"1"_s);
+    }
+    load();
+}
+
+void PropertyWindow::showSavedState(bool announceUnsaved) {
+    const QString flag = form_->text(kSavedField);
+    if (flag == u"1"_s) {
+        setMarker(kSavedColour);
+    } else if (flag.isEmpty() || flag == u"0"_s) {
+        setMarker(kUnsavedColour);
+        if (announceUnsaved && !declaration_.unsavedText.isEmpty()) host_.showStatus(declaration_.unsavedText);
+    }
 }
 
 void PropertyWindow::setMarker(unsigned bgr) {
@@ -178,13 +192,9 @@ void PropertyWindow::onFieldChanged(const QString& name) {
         return;
     }
     if (name == kSavedField) {
-        const QString flag = form_->text(kSavedField);
-        if (flag == u"1"_s) {
-            setMarker(kSavedColour);
-        } else if (flag.isEmpty() || flag == u"0"_s) {
-            setMarker(kUnsavedColour);
-            if (!declaration_.unsavedText.isEmpty()) host_.showStatus(declaration_.unsavedText);
-        }
+        // A load shows the marker once its fields are in; a write from
+        // elsewhere shows it at once.
+        if (!loading_) showSavedState(true);
         return;
     }
     if (const FieldForm* f = form_->fieldForm(name); f && f->geometry != Geometry::None && f->live)
@@ -260,7 +270,11 @@ void PropertyWindow::load() {
     const int n = rowNumber();
     const int ordinal = declaration_.ordinal == Ordinal::NumberMinusOne ? n - 1 : n + host_.components().rowCount() - 2;
     ordinal_->setText(formatInteger(ordinal));
+    loading_ = true;
     form_->load(rowAccess(item));
+    loading_ = false;
+    // Every load shows the marker and, for a component never saved, says so.
+    if (declaration_.protocol) showSavedState(true);
     if (declaration_.openPage >= 0)
         if (auto* tabs = qobject_cast<QTabWidget*>(form_->content())) tabs->setCurrentIndex(declaration_.openPage);
     if (!declaration_.saves) return;  // nothing to keep for a window that only shows
@@ -319,7 +333,11 @@ void PropertyWindow::save() {
     const RowAccess row = rowAccess(item);
     form_->store(row);
     row.layer->setCell(row.row, col::Saved, u"1"_s);
-    form_->setText(kSavedField, u"1"_s);
+    if (QLineEdit* saved = form_->field(kSavedField)) {
+        const QSignalBlocker quiet(saved);
+        saved->setText(u"1"_s);
+    }
+    showSavedState(false);
     const QPoint before = item->pos();
     for (const auto& [field, geometry] : declaration_.geometryOnSave) {
         const bool size = geometry == Geometry::Width || geometry == Geometry::Height;

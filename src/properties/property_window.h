@@ -59,8 +59,7 @@ public:
 
     // Left at the main window's width − own width − 5, top 95.
     void placeBesideHost();
-    // Writes "1" into the load field, which loads the selected item, also
-    // when it held "1" already.
+    // Loads the selected item; the load field shows "1" after it.
     void requestLoad();
     // Stores what the user typed and did not save into the draft store.
     void keepUnsavedEdits();
@@ -80,6 +79,9 @@ private:
     void fitHeight();
     void applyGeometry(properties::Geometry geometry, const QString& text);
     void setMarker(unsigned bgr);
+    // The marker from the saved field: green for "1", orange for "0" or
+    // empty, with the kind's unsaved text in the status bar when asked.
+    void showSavedState(bool announceUnsaved);
     void load();
     void save();
     void offerUnsavedEdits();
@@ -98,6 +100,7 @@ private:
     QPushButton* reload_ = nullptr;
     // The item the last load was for, and the field values it left.
     QPointer<QWidget> loadedItem_;
+    bool loading_ = false;
     QMap<QString, QString> loaded_;
 };
 
