@@ -36,13 +36,7 @@ inline constexpr int Left = 1;
 inline constexpr int Top = 2;
 inline constexpr int Width = 3;
 inline constexpr int Height = 4;
-inline constexpr int Open = 5;
-inline constexpr int Picture = 6;
-inline constexpr int Link = 7;
-inline constexpr int Tip = 8;
 inline constexpr int Saved = 9;
-inline constexpr int Extra1 = 10;
-inline constexpr int Extra2 = 11;
 }  // namespace col
 
 // Columns of the module settings row, row 0 of the background layer.

@@ -20,13 +20,12 @@ const QString kTemplate =
         u"left:0;\"><a href=\"#链接\" target=\"打开方式\"><img src=\"变图\" width=\"宽度px\" height=\"高度px\" "
         u"alt=\"\"></a></span></div></div></div></div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    if (ctx.cell(col::Left).isEmpty()) {
-        ctx.status(kUnsavedSkipText);
-        return;
-    }
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
-    TemplateFill fill(kTemplateGbk);
+    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!bytes) return;
+    TemplateFill fill(*bytes);
     fill.replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1)
         .replace(u"宽度", ctx.cell(col::Width), 5)

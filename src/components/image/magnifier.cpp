@@ -21,14 +21,13 @@ const QString kTemplate =
         u"margin-top: 1px;\"> <span><a href=\"#链接\" target=\"_blank\"><img src=\"放大图\" style=\"width:放大宽px;"
         u"margin-left:auto;float:none;margin-top: 10px;margin: 5px;\" /></a> </span>     </div> </div> </div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    if (ctx.cell(col::Left).isEmpty()) {
-        ctx.status(kUnsavedSkipText);
-        return;
-    }
+    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!bytes) return;
     const QString zoom = ctx.cell(ZoomWidth);
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
-    TemplateFill fill(kTemplateGbk);
+    TemplateFill fill(*bytes);
     fill.replace(u"宽度", ctx.cell(col::Width), 4)
         .replace(u"#边框色", ctx.cell(BorderColour), 1)
         .replace(u"序号", QString::number(ctx.random(kRandomLow, kRandomHigh)), 3)

@@ -14,13 +14,12 @@ const QString kTemplate =
     u"height:高度px;padding: 0;border:0;background:none;\"><a href=\"#链接\" target=\"打开\" title=\"提示\">"
     u"<img src=\"图片\" style=\"width:宽度px;height:高度px\"></a></div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    if (ctx.cell(col::Left).isEmpty()) {
-        ctx.status(kUnsavedSkipText);
-        return;
-    }
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
-    TemplateFill fill(kTemplateGbk);
+    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!bytes) return;
+    TemplateFill fill(*bytes);
     fill.replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1)
         .replace(u"宽度", ctx.cell(col::Width), 2)

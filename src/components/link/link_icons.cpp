@@ -14,13 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void fillFromRow(EmitContext& ctx, const std::string& gbkTemplate, std::span<const RowStep> first,
+void fillFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::span<const RowStep> first,
                  std::span<const RowStep> then) {
-    if (ctx.cell(col::Width).isEmpty()) {
-        ctx.status(kUnsavedSkipText);
-        return;
-    }
-    TemplateFill fill(gbkTemplate);
+    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), gbkTemplate);
+    if (!bytes) return;
+    TemplateFill fill(*bytes);
     for (const auto& steps : {first, then})
         for (const RowStep& step : steps) fill.replace(step.placeholder, ctx.cell(step.column), step.count);
     ctx.append(fill.bytes());
@@ -28,11 +26,11 @@ void fillFromRow(EmitContext& ctx, const std::string& gbkTemplate, std::span<con
 
 }  // namespace
 
-void emitFromRow(EmitContext& ctx, const std::string& gbkTemplate, std::initializer_list<RowStep> steps) {
+void emitFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::initializer_list<RowStep> steps) {
     fillFromRow(ctx, gbkTemplate, {}, steps);
 }
 
-void emitBoxFromRow(EmitContext& ctx, const std::string& gbkTemplate, int sizeCount,
+void emitBoxFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, int sizeCount,
                     std::initializer_list<RowStep> steps) {
     const RowStep box[] = {{u"宽度", col::Width, sizeCount},
                            {u"高度", col::Height, sizeCount},
@@ -50,8 +48,9 @@ const QString kTemplate =
     u"\t</a>\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 1, {{u"群ID", GroupNumber, 1}, {u"群图标", Badge, 1}});
 }
 
@@ -77,10 +76,11 @@ const QString kTemplate =
     u"    </a>\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
     // The icon comes after the item address, so an address holding "图标"
     // takes the icon there and the picture keeps its placeholder.
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 1, {{u"宝贝", Item, 1}, {u"图标", Icon, 1}});
 }
 
@@ -106,8 +106,9 @@ const QString kTemplate =
     u"    </div>\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"宝贝id", Item, 1}, {u"图标", Icon, 1}});
 }
 
@@ -132,8 +133,9 @@ const QString kTemplate =
     u"    </a>\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"#链接", Shop, 1}, {u"图标", Picture, 1}});
 }
 
@@ -157,8 +159,9 @@ const QString kTemplate =
     u"\t<div class=\"sns-widget\" data-like='{\"type\":2,\"key\":\"宝贝\",\"skinType\":样式}'></div>\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitFromRow(ctx, kTemplateGbk,
                 {{u"样式", Style, 1}, {u"宝贝", Item, 1}, {u"距左", col::Left, 1}, {u"距顶", col::Top, 1}});
 }
@@ -185,8 +188,9 @@ const QString kTemplate =
     u"\t</a>\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"店铺", ShopId, 1}, {u"图标", Icon, 1}});
 }
 

@@ -22,12 +22,11 @@ struct RowStep {
 };
 
 // The emitter these kinds share: a row whose column 3 is empty was never
-// saved and is skipped with the common text; otherwise the template (GBK
-// bytes) is filled from the row by `steps`, in order, and appended.
-void emitFromRow(EmitContext& ctx, const std::string& gbkTemplate, std::initializer_list<RowStep> steps);
+// saved and is skipped with the common text; otherwise the template is filled from the row by `steps`, in order, and appended.
+void emitFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::initializer_list<RowStep> steps);
 // The same for a template of the box of the saved size: width and height
 // (`sizeCount` times each), left and top come first, then `steps`.
-void emitBoxFromRow(EmitContext& ctx, const std::string& gbkTemplate, int sizeCount,
+void emitBoxFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, int sizeCount,
                     std::initializer_list<RowStep> steps);
 
 // The opening line of the box that most link kinds put their content in,

@@ -34,10 +34,11 @@ const QString kTemplate =
     u"\t<img src=\"#链接\" style=\"width:90px;height:90px\">\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
     // The template holds no "数字": the number goes into the address form
     // that the first step puts in.
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     link_icons::emitFromRow(ctx, kTemplateGbk,
                             {{u"#链接", AddressForm, 1},
                              {u"数字", Number, 1},

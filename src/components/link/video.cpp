@@ -20,8 +20,9 @@ const QString kTemplate =
         u"type=\"application/x-shockwave-flash\">\r\n"
     u"</div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
     link_icons::emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"视频", Movie, 1}});
 }
 

@@ -63,15 +63,14 @@ const QString kTemplate =
     u"</div>\r\n"
     u"</div></div></div>"_s;
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
-    if (s.read(key::Width).isEmpty()) {
-        ctx.status(kUnsavedSkipText);
-        return;
-    }
+    const std::string* bytes = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
+    if (!bytes) return;
     // The font-family placeholder is the default font's own name.
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
-    TemplateFill fill(kTemplateGbk);
+    TemplateFill fill(*bytes);
     fill.replace(u"模宽", s.read(key::Width), 2)
         .replace(u"模高", s.read(key::Height), 10)
         .replace(u"距左", s.read(key::Left), 1)

@@ -25,18 +25,17 @@ QString contentCode(QString content) {
     return content.replace(u"\r\n"_s, u"<br>"_s).replace(u'\r', u"<br>"_s).replace(u'\n', u"<br>"_s);
 }
 
+const GbkTemplate kTemplateGbk{kTemplate};
+
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
-    if (s.read(key::Width).isEmpty()) {
-        ctx.status(kUnsavedSkipText);
-        return;
-    }
+    const std::string* bytes = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
+    if (!bytes) return;
     // Every replacement takes the first occurrence. The content goes in
     // before the style placeholders, which all stand before it, so placeholder
     // words inside it stay as typed; only "链接" of step 7 reaches into it.
     const QString link = s.read(key::Link);
-    static const std::string kTemplateGbk = toGbk(kTemplate);  // converted once
-    TemplateFill fill(kTemplateGbk);
+    TemplateFill fill(*bytes);
     fill.replace(u"宽度", s.read(key::Width), 1)
         .replace(u"高度", s.read(key::Height), 1)
         .replace(u"距左", s.read(key::Left), 1)
