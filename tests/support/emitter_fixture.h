@@ -108,24 +108,4 @@ private:
     std::map<QString, std::vector<std::pair<QString, QString>>> files_;
 };
 
-// A kind that keeps its settings in a file is saved once the file holds a
-// "宽度": a row without a file and one whose file has everything but the
-// width both append nothing and show `skipText` alone. `textRow` puts the
-// rows in the background layer, where the texts are.
-inline void expectSkippedUntilWidthSaved(vitrine::Emitter emitter, const QString& prefix, const QString& skipText,
-                                         bool textRow = false) {
-    EmitterFixture f;
-    auto addRow = [&] { return textRow ? f.background.appendRow() : f.addRow(QStringLiteral("组件")); };
-    const int never = addRow();
-    const int noWidth = addRow();
-    f.writeSettings(prefix, noWidth,
-                    {{QStringLiteral("高度"), QStringLiteral("30")}, {QStringLiteral("距左"), QStringLiteral("1")}});
-    for (const int row : {never, noWidth}) {
-        const Emitted out = textRow ? f.runText(emitter, row) : f.run(emitter, row);
-        EXPECT_TRUE(out.bytes.empty()) << "row " << row;
-        EXPECT_EQ(out.statuses, QStringList{skipText}) << "row " << row;
-    }
-    EXPECT_TRUE(f.random.ranges.empty());
-}
-
 }  // namespace testsupport

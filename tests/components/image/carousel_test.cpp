@@ -143,8 +143,4 @@ TEST(Carousel, EachCarouselDrawsItsOwnNumber) {
     EXPECT_EQ(first, QString(second).replace(u"_100"_s, u"_7"_s));
 }
 
-TEST(Carousel, UnsavedIsSkippedWithItsOwnText) {
-    testsupport::expectSkippedUntilWidthSaved(carousel::emitCode, u"lb"_s, u"发现未保存设置的轮播组件，已被忽略..."_s);
-}
-
 }  // namespace

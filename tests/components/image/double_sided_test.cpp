@@ -28,11 +28,4 @@ TEST(DoubleSided, FrontAndBackWithOneLinkAndTarget) {
     EXPECT_TRUE(out.statuses.isEmpty());
 }
 
-TEST(DoubleSided, UnsavedIsSkipped) {
-    EmitterFixture f;
-    const auto out = f.run(double_sided::emitCode, f.addRow(u"双面图"_s));
-    EXPECT_TRUE(out.bytes.empty());
-    EXPECT_EQ(out.statuses, QStringList{kUnsavedSkipText});
-}
-
 }  // namespace

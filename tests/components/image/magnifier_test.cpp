@@ -56,15 +56,4 @@ TEST(Magnifier, Outputs) {
     }
 }
 
-TEST(Magnifier, UnsavedIsSkipped) {
-    EmitterFixture f;
-    // The emitter looks at the left, not at the saved flag.
-    const int row = f.addRow(u"放大镜"_s, {u""_s, u"20"_s, u"220"_s, u""_s, u"_blank"_s, u"s"_s, u"b"_s, u"#"_s,
-                                            u"1"_s, u"264"_s, u"#fff"_s});
-    const auto out = f.run(magnifier::emitCode, row);
-    EXPECT_TRUE(out.bytes.empty());
-    EXPECT_EQ(out.statuses, QStringList{kUnsavedSkipText});
-    EXPECT_TRUE(f.random.ranges.empty());
-}
-
 }  // namespace

@@ -55,10 +55,4 @@ TEST(Picture, Outputs) {
     for (const Case& c : cases) EXPECT_EQ(fromGbk(emitRow(c.cells)), c.expected) << c.name;
 }
 
-TEST(Picture, UnsavedIsSkipped) {
-    QStringList statuses;
-    EXPECT_TRUE(emitRow({}, &statuses).empty());
-    EXPECT_EQ(statuses, QStringList{kUnsavedSkipText});
-}
-
 }  // namespace

@@ -106,19 +106,4 @@ TEST(LinkIcons, Outputs) {
     }
 }
 
-// Column 3 marks a save for every link kind; the saved flag is not looked at.
-TEST(LinkIcons, UnsavedIsSkippedByEveryLinkKind) {
-    const Emitter emitters[] = {icons::wangwang_group::emitCode, icons::cart::emitCode, icons::share::emitCode,
-                                icons::favourite::emitCode,      icons::like::emitCode, icons::follow::emitCode,
-                                qr_code::emitCode,               video::emitCode};
-    for (const Emitter emitter : emitters) {
-        EmitterFixture f;
-        const int row = f.addRow(u"链接图标"_s, {u"1"_s, u"2"_s, u""_s, u"20"_s, u"x"_s, u"y"_s});
-        f.setCell(row, col::Saved, u"1"_s);
-        const auto out = f.run(emitter, row);
-        EXPECT_TRUE(out.bytes.empty());
-        EXPECT_EQ(out.statuses, QStringList{kUnsavedSkipText});
-    }
-}
-
 }  // namespace

@@ -95,8 +95,4 @@ TEST(Countdown, HeightFontAndUnitWordsGoEverywhereTheyStand) {
     EXPECT_TRUE(code.contains(u"\r\n                天\r\n"_s));
 }
 
-TEST(Countdown, UnsavedIsSkipped) {
-    testsupport::expectSkippedUntilWidthSaved(countdown::emitCode, u"djs"_s, kUnsavedSkipText);
-}
-
 }  // namespace

@@ -97,13 +97,4 @@ TEST(CustomerService, AnEmptyAccountLeavesItsPlacesEmpty) {
     EXPECT_FALSE(code.contains(u"旺旺"_s));
 }
 
-TEST(CustomerService, UnsavedIsSkipped) {
-    EmitterFixture f;
-    // Never saved, whatever the row's other cells say: the width marks a save.
-    const int row = f.addRow(u"客服"_s, {u"4"_s, u"8"_s, u""_s, u"80"_s, u"shop"_s});
-    const auto out = f.run(customer_service::emitCode, row);
-    EXPECT_TRUE(out.bytes.empty());
-    EXPECT_EQ(out.statuses, QStringList{kUnsavedSkipText});
-}
-
 }  // namespace

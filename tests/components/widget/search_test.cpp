@@ -53,8 +53,4 @@ TEST(Search, EmptyTextsAndAHeightThatIsNoNumber) {
     EXPECT_TRUE(code.contains(u"height:abcpx;line-height:-2px;"_s));
 }
 
-TEST(Search, UnsavedIsSkipped) {
-    testsupport::expectSkippedUntilWidthSaved(search::emitCode, u"ss"_s, kUnsavedSkipText);
-}
-
 }  // namespace

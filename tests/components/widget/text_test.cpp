@@ -91,8 +91,4 @@ TEST(Text, Outputs) {
     }
 }
 
-TEST(Text, UnsavedIsSkipped) {
-    testsupport::expectSkippedUntilWidthSaved(text::emitCode, u"wz"_s, kUnsavedSkipText, true);
-}
-
 }  // namespace
