@@ -6,6 +6,7 @@
 #include "properties/module_settings_window.h"
 #include "properties/form_widgets.h"
 #include "properties/test_host.h"
+#include "properties/window_driver.h"
 #include "support/http_server.h"
 
 #include <QApplication>
@@ -19,13 +20,10 @@
 using namespace vitrine;
 using namespace vitrine::properties;
 using namespace Qt::StringLiterals;
+using namespace windowdriver;
 using testsupport::HttpServer;
 
 namespace {
-
-QLineEdit* field(QWidget* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
-
-void type(QWidget* w, const QString& name, const QString& what) { typeOver(field(w, name), what); }
 
 // A click on the button's indicator, where the user aims.
 void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
@@ -75,7 +73,7 @@ private slots:
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);  // "基础版"
         QCOMPARE(field(&window, module::kEditionField)->text(), u"基础版"_s);
-        type(&window, kWidthField, u"abc"_s);
+        act(&window, kWidthField, u"abc"_s);
         click(window.findChild<QRadioButton*>(u"单选框1"_s));
         QTest::mouseClick(saveButton(&window), Qt::LeftButton);
         QCOMPARE(moduleRow(host).mid(0, 2), QStringList({u"基础版"_s, u"abc"_s}));  // stored as typed
@@ -130,8 +128,8 @@ private slots:
         TestHost host;
         ModuleSettingsWindow window(host);
         window.openAndLoad();
-        type(&window, kHeightField, u"400"_s);
-        type(&window, kWidthField, width);
+        act(&window, kHeightField, u"400"_s);
+        act(&window, kWidthField, width);
         QCOMPARE(host.canvas->geometry(), QRect(left, kCanvasTop, shownWidth, 400));
         QCOMPARE(host.backgroundLayer.getCell(ModuleSettingsRow, modcol::Width), QString());  // only a preview
     }
@@ -141,12 +139,12 @@ private slots:
         ModuleSettingsWindow window(host);
         window.openAndLoad();
         QVERIFY(!host.canvas->isVisibleTo(&host));  // no colour, no picture: transparent
-        type(&window, module::kColourField, u"#fff"_s);
+        act(&window, module::kColourField, u"#fff"_s);
         QVERIFY(host.canvas->isVisibleTo(&host));
-        type(&window, module::kPictureField, u"bg.png"_s);
-        type(&window, module::kColourField, QString());
+        act(&window, module::kPictureField, u"bg.png"_s);
+        act(&window, module::kColourField, QString());
         QVERIFY(host.canvas->isVisibleTo(&host));
-        type(&window, module::kPictureField, QString());  // both cleared, the picture last
+        act(&window, module::kPictureField, QString());  // both cleared, the picture last
         QVERIFY(!host.canvas->isVisibleTo(&host));
         QCOMPARE(host.canvas->size(), QSize(TestHost::kWidth, TestHost::kHeight - 110));
     }
@@ -165,7 +163,7 @@ private slots:
         QCOMPARE(field(&window, module::kColourField)->text(), u"#0ABBCC"_s);
         QCOMPARE(host.canvas->palette().color(QPalette::Window), QColor(10, 187, 204));
         // Typing a colour does not recolour the canvas.
-        type(&window, module::kColourField, u"#000000"_s);
+        act(&window, module::kColourField, u"#000000"_s);
         QCOMPARE(host.canvas->palette().color(QPalette::Window), QColor(10, 187, 204));
     }
 
@@ -187,7 +185,7 @@ private slots:
         TestHost host;
         ModuleSettingsWindow window(host);
         window.openAndLoad();
-        type(&window, kWidthField, u"800.9"_s);
+        act(&window, kWidthField, u"800.9"_s);
         field(&window, module::kPictureField)->setText(server.url(u"/bg.png"_s).toString());
         QCOMPARE(host.canvas->width(), 800);
         QTRY_COMPARE(server.hits(u"/bg.png"_s), 1);

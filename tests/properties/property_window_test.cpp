@@ -7,6 +7,7 @@
 #include "properties/property_window.h"
 #include "properties/property_windows.h"
 #include "properties/test_host.h"
+#include "properties/window_driver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,34 +18,11 @@
 using namespace vitrine;
 using namespace vitrine::properties;
 using namespace Qt::StringLiterals;
+using namespace windowdriver;
 
 namespace {
 
 const QString kPicture = u"图片"_s;
-const QColor kGreen(0, 255, 0);
-const QColor kOrange(255, 128, 0);
-
-QLineEdit* field(QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
-
-void type(QWidget* w, const QString& name, const QString& what) { typeOver(field(w, name), what); }
-
-QString text(QWidget* window, const QString& name) {
-    QLineEdit* f = field(window, name);
-    return f ? f->text() : u"<missing>"_s;
-}
-
-QColor marker(QWidget* window) {
-    return window->findChild<QLabel*>(kOrdinalLabel)->palette().color(QPalette::WindowText);
-}
-
-void clickSave(QWidget* window) {
-    QPushButton* save = nullptr;
-    for (auto* b : window->findChildren<QPushButton*>())
-        if (b->text() == kSaveText) save = b;
-    QVERIFY(save);
-    QTest::mouseClick(save, Qt::LeftButton);
-}
-
 QPushButton* restoreButton(QWidget* window) { return window->findChild<QPushButton*>(kRestoreButton); }
 
 }  // namespace
@@ -150,7 +128,7 @@ private slots:
         host.addComponent(kPicture, 30, 40, 120, 110);
         PropertyWindowManager windows(host);
         windows.open(kPicture);
-        type(windows.window(kPicture), name, typed);
+        act(windows.window(kPicture), name, typed);
         QCOMPARE(host.selected->geometry(), geometry);
         QCOMPARE(rowCells(host.componentLayer, host.number).mid(1, 4), QStringList({{}, {}, {}, {}}));
     }
@@ -189,16 +167,16 @@ private slots:
         PropertyWindowManager windows(host);
         windows.open(kPicture);
         QWidget* w = windows.window(kPicture);
-        type(w, kLeftField, u"50"_s);
-        type(w, kTopField, u"20"_s);
-        type(w, kWidthField, u"abc"_s);
-        type(w, kHeightField, u"200"_s);
+        act(w, kLeftField, u"50"_s);
+        act(w, kTopField, u"20"_s);
+        act(w, kWidthField, u"abc"_s);
+        act(w, kHeightField, u"200"_s);
         auto* combo = w->findChild<QComboBox*>(u"组合框1"_s);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
-        type(w, u"编辑框_图片"_s, u"picture.png"_s);
-        type(w, u"编辑框_链接"_s, u"https://shop.example/item"_s);
-        type(w, u"编辑框_提示"_s, u"say \"hi\""_s);
+        act(w, u"编辑框_图片"_s, u"picture.png"_s);
+        act(w, u"编辑框_链接"_s, u"https://shop.example/item"_s);
+        act(w, u"编辑框_提示"_s, u"say \"hi\""_s);
         host.statuses.clear();
         clickSave(w);
         QCOMPARE(rowCells(host.componentLayer, 3),
@@ -218,8 +196,8 @@ private slots:
         host.addComponent(kPicture, 0, 0, 120, 120);
         PropertyWindowManager windows(host);
         windows.open(kPicture);
-        type(windows.window(kPicture), u"编辑框_链接"_s, u"#top"_s);
-        type(windows.window(kPicture), u"编辑框_图片"_s, u"no-address"_s);
+        act(windows.window(kPicture), u"编辑框_链接"_s, u"#top"_s);
+        act(windows.window(kPicture), u"编辑框_图片"_s, u"no-address"_s);
         clickSave(windows.window(kPicture));
         windows.closeAll();
         QVERIFY(!windows.window(kPicture));
@@ -261,7 +239,7 @@ private slots:
         host.componentLayer.setCell(host.number, picture::Address, u"http://img/x.png"_s);
         PropertyWindowManager windows(host);
         windows.open(kPicture);
-        type(windows.window(kPicture), name, typed);
+        act(windows.window(kPicture), name, typed);
         QCOMPARE(text(windows.window(kPicture), u"编辑框_打开"_s), target);
         QCOMPARE(text(windows.window(kPicture), u"编辑框_图片"_s), address);
         QCOMPARE(windows.window(kPicture)->findChild<QComboBox*>(u"组合框1"_s)->currentIndex(), combo);
@@ -313,8 +291,8 @@ private slots:
         QLabel* first = host.addComponent(kPicture, 0, 0, 120, 120);
         PropertyWindowManager windows(host);
         windows.open(kPicture);
-        type(windows.window(kPicture), u"编辑框_链接"_s, u"http://shop/sale"_s);
-        type(windows.window(kPicture), kLeftField, u"44"_s);
+        act(windows.window(kPicture), u"编辑框_链接"_s, u"http://shop/sale"_s);
+        act(windows.window(kPicture), kLeftField, u"44"_s);
         windows.closeAll();  // the user pressed another item
 
         QLabel* second = host.addComponent(kPicture, 0, 0, 120, 120);
@@ -340,7 +318,7 @@ private slots:
         windows.open(kPicture);
         QVERIFY(restoreButton(windows.window(kPicture))->isVisible());
         QTest::mouseClick(restoreButton(windows.window(kPicture)), Qt::LeftButton);
-        type(windows.window(kPicture), u"编辑框_图片"_s, u"local.png"_s);
+        act(windows.window(kPicture), u"编辑框_图片"_s, u"local.png"_s);
         clickSave(windows.window(kPicture));
         windows.closeAll();
         windows.open(kPicture);
@@ -354,7 +332,7 @@ private slots:
         host.addComponent(kPicture, 0, 0, 120, 120);
         PropertyWindowManager windows(host);
         windows.open(kPicture);
-        type(windows.window(kPicture), u"编辑框_提示"_s, u"新品"_s);
+        act(windows.window(kPicture), u"编辑框_提示"_s, u"新品"_s);
         host.selected->resize(60, 60);
         windows.open(kPicture);  // resized by a handle: the window reloads
         QWidget* w = windows.window(kPicture);
