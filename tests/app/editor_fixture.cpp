@@ -4,6 +4,8 @@
 #include "components/kinds.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 
@@ -106,5 +108,14 @@ bool Editor::handlesShown() {
 }
 
 QPoint centreOf(const QWidget* w) { return w->geometry().center(); }
+
+bool matchesExpected(const QString& name, const QString& actual) {
+    QFile expected(QStringLiteral(VITRINE_EXPECTED_DIR "/") + name);
+    if (expected.open(QIODevice::ReadOnly) && QString::fromUtf8(expected.readAll()) == actual) return true;
+    QFile out(QCoreApplication::applicationDirPath() + u'/' + name + u".actual"_s);
+    if (out.open(QIODevice::WriteOnly)) out.write(actual.toUtf8());
+    qWarning("%s differs from the expected text; what came out is in %s", qPrintable(name), qPrintable(out.fileName()));
+    return false;
+}
 
 }  // namespace testsupport

@@ -59,6 +59,11 @@ private:
 // The centre of a control in main-window pixels.
 QPoint centreOf(const QWidget* w);
 
+// Whether `actual` equals the fixed expected text kept in
+// tests/app/expected/`name` (UTF-8). When it does not, `actual` is written
+// beside the test program as `name`.actual, to be looked at and compared.
+bool matchesExpected(const QString& name, const QString& actual);
+
 // Takes the addresses the editor asks the desktop to open, in place of the
 // browser (QDesktopServices::setUrlHandler).
 class UrlCatcher : public QObject {

@@ -1,8 +1,8 @@
 // The kinds that keep their settings in a settings file (the countdown, the
 // search box and the text), each added from the toolbar, dragged into place,
-// set and saved in its own window, then "生成代码": the clipboard holds each
-// kind's block, made from the files the windows wrote, the text after every
-// canvas component. Removing an item renumbers the rest: each keeps its own
+// set and saved in its own window, then "生成代码": the clipboard holds the
+// code kept in expected/file_kinds.html, each kind's block made from the
+// files the windows wrote, the text after every canvas component. Removing an item renumbers the rest: each keeps its own
 // settings, and a new item does not take over a removed one's.
 
 #include "components/kinds.h"
@@ -96,15 +96,11 @@ private slots:
         QCOMPARE(folder.file(u"ss"_s, 3).read(u"距左"_s), u"400"_s);
         QCOMPARE(folder.file(u"wz"_s, 1).read(u"距顶"_s), u"200"_s);
 
-        const QString countdown = emitted(main, kCountdown, 2);
-        const QString search = emitted(main, kSearch, 3);
-        const QString textBlock = emitted(main, kText, 1);
-        QVERIFY(countdown.contains(u"'endTime':'2030-5-9 20:23:18'"_s));
-        QVERIFY(search.contains(u"value=\"新款\""_s));
-        QVERIFY(textBlock.contains(u">全场包邮<br>满99减10</span>\r\n"_s));
-        QVERIFY(textBlock.contains(u"text-align:center;"_s));
         const QString code = generated(e);
-        QVERIFY2(code.contains(countdown + search + textBlock + u"</div></div></div>"_s), qPrintable(code));
+        QVERIFY(code.contains(u"'endTime':'2030-5-9 20:23:18'"_s));
+        QVERIFY(code.contains(u"value=\"新款\""_s));
+        QVERIFY(code.contains(u">全场包邮<br>满99减10</span>\r\n"_s));
+        QVERIFY(testsupport::matchesExpected(u"file_kinds.html"_s, code));
         // The countdown's background is an http:// address, and the search box and the text follow
         // the countdown, whose code closes more than it opens: told, not a bare success.
         QCOMPARE(main.statusText(), u"代码已生成并复制到剪切板，有 3 条提示，请查看左侧 检查 结果..."_s);

@@ -1,11 +1,10 @@
 // One layout with each kind that keeps its settings in its row: every item
 // added from the toolbar, dragged into place, set and saved in its own
-// window, then "生成代码". The clipboard holds each kind's block, filled from
-// the rows the windows saved, in the order of the rows.
+// window, then "生成代码". The clipboard holds the code kept in
+// expected/row_kinds.html: each kind's block, filled from the rows the
+// windows saved, in the order of the rows.
 
-#include "components/kinds.h"
 #include "editor_fixture.h"
-#include "generation/gbk.h"
 #include "properties/property_windows.h"
 #include "properties/window_driver.h"
 
@@ -78,20 +77,10 @@ private slots:
             QCOMPARE(QPoint(e.cell(n, 1).toInt(), e.cell(n, 2).toInt()), p.canvas);
         }
 
-        QString expected;
-        for (int n = 2; n < e.rows(); ++n) {
-            std::string block;
-            QStringList statuses;
-            LowestRandom random;
-            EmitContext ctx(main.document().components, n, main.settings(), block, statuses, random);
-            emitterFor(e.cell(n, 0))(ctx);
-            QVERIFY2(statuses.isEmpty(), qPrintable(e.cell(n, 0)));
-            expected += fromGbk(block);
-        }
         QTest::mouseClick(e.find<QPushButton>(u"超级按钮_生成"_s), Qt::LeftButton);
         const QString code = QGuiApplication::clipboard()->text();
         QCOMPARE(code.count(u"nirova"_s), 3);
-        QVERIFY(withoutClassNumbers(code).contains(withoutClassNumbers(expected)));
+        QVERIFY(testsupport::matchesExpected(u"row_kinds.html"_s, withoutClassNumbers(code)));
         QVERIFY(code.contains(u"uid=vitrine&site=cntaobao&s=1&groupid=0"_s));
         QVERIFY(code.contains(u"type=ci&item_id=55&"_s));
         QVERIFY(code.contains(u"\"skinType\":1}"_s));
