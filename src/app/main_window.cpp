@@ -104,6 +104,8 @@ MainWindow::~MainWindow() {
     folder_->removePreview();
 }
 
+// Each control starts where the design has it on a 1200-pixel screen;
+// applyLayout then places it for the screen the editor runs on.
 void MainWindow::createControls() {
     fill(this, QColor(0xc9, 0xcc, 0xd1));
     QFont f = font();
@@ -125,24 +127,24 @@ void MainWindow::createControls() {
 
     topBand_ = named(new QFrame(this), u"外形框10"_s, {0, 0, 1200, design::TopBandHeight});
     fill(topBand_, QColor(0x23, 0x27, 0x2e));
-    logo_ = named(new QLabel(topBand_), u"图片框_logo"_s, {16, 0, 66, 66});
+    logo_ = named(new QLabel(topBand_), u"图片框_logo"_s, {QPoint(16, 0), design::Logo});
     logo_->setPixmap(logoPicture());
-    globalButton_ = button(topBand_, u"超级按钮_全局"_s, u"全局设置 ☆"_s, {92, design::GlobalButtonTop, 76, 24});
-    toolbar_ = named(new QLabel(topBand_), u"图片框_顶背景"_s, {140, 0, 950, 66});
+    globalButton_ = button(topBand_, u"超级按钮_全局"_s, u"全局设置 ☆"_s, {QPoint(92, design::GlobalButtonTop), design::GlobalButton});
+    toolbar_ = named(new QLabel(topBand_), u"图片框_顶背景"_s, {QPoint(140, 0), design::Toolbar});
     QPalette light = toolbar_->palette();
     light.setColor(QPalette::WindowText, QColor(0xe8, 0xea, 0xee));
     toolbar_->setPalette(light);
-    checkButton_ = button(topBand_, u"超级按钮_检查"_s, u"检查"_s, {946, 0, 54, 66});
+    checkButton_ = button(topBand_, u"超级按钮_检查"_s, u"检查"_s, {QPoint(946, 0), design::BigButton});
     checkButton_->setToolTip(u"检查布局：未保存的组件、示例图片、http 地址、超出模块等问题"_s);
-    generateButton_ = button(topBand_, u"超级按钮_生成"_s, u"生成\n代码"_s, {1006, 0, 54, 66});
-    previewButton_ = button(topBand_, u"超级按钮_预览"_s, u"预览\n效果"_s, {1066, 0, 54, 66});
-    minimiseButton_ = button(topBand_, u"超级按钮_最小化"_s, u"-"_s, {1133, 2, 24, 20});
-    closeButton_ = button(topBand_, u"超级按钮_关闭"_s, u"×"_s, {1166, 2, 24, 20});
+    generateButton_ = button(topBand_, u"超级按钮_生成"_s, u"生成\n代码"_s, {QPoint(1006, 0), design::BigButton});
+    previewButton_ = button(topBand_, u"超级按钮_预览"_s, u"预览\n效果"_s, {QPoint(1066, 0), design::BigButton});
+    minimiseButton_ = button(topBand_, u"超级按钮_最小化"_s, u"-"_s, {QPoint(1133, design::WindowButtonTop), design::WindowButton});
+    closeButton_ = button(topBand_, u"超级按钮_关闭"_s, u"×"_s, {QPoint(1166, design::WindowButtonTop), design::WindowButton});
     minimiseButton_->setAccessibleName(u"最小化"_s);
     closeButton_->setAccessibleName(u"关闭"_s);
     rulerBand_ = named(new QFrame(topBand_), u"外形框11"_s, {0, design::RulerBandTop, 1200, design::RulerBandHeight});
     fill(rulerBand_, QColor(0x2a, 0x2d, 0x32));
-    ruler_ = named(new QLabel(rulerBand_), u"图片框_刻度"_s, {133, design::RulerTop, 980, 18});
+    ruler_ = named(new QLabel(rulerBand_), u"图片框_刻度"_s, {QPoint(133, design::RulerTop), design::Ruler});
     ruler_->setPixmap(rulerPicture());
 
     statusBar_ = named(new QStatusBar(this), u"状态提示"_s, {0, 608, 1200, design::StatusBarHeight});
