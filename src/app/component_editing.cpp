@@ -3,9 +3,13 @@
 #include "app/builtin_pictures.h"
 #include "app/main_layout.h"
 #include "components/kinds.h"
+#include "document/settings_file.h"
+#include "properties/property_host.h"
 #include "properties/property_windows.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vitrine {
 
@@ -157,6 +161,101 @@ void ComponentEditing::moveCompanions(QWidget* leader, QPoint delta) {
     for (int i = 1; i <= count && doc_.items.contains(n + i); ++i) {
         if (doc_.components.getCell(n + i, col::Kind) != group->companions[static_cast<std::size_t>(i - 1)].kind) continue;
         if (CanvasItem* c = doc_.items.at(n + i)) c->move(c->pos() + delta);
+    }
+}
+
+namespace {
+
+QStringList rowCells(const Layer& layer, int row) {
+    QStringList cells;
+    for (int c = 0; c < layer.columnCount(); ++c) cells << layer.getCell(row, c);
+    return cells;
+}
+
+void setRowCells(Layer& layer, int row, const QStringList& cells) {
+    for (int c = 0; c < std::min(static_cast<int>(cells.size()), layer.columnCount()); ++c) layer.setCell(row, c, cells[c]);
+}
+
+StoredItem stored(const Layer& layer, int row, const QWidget* item, QPoint origin, const SettingsFolder* folder,
+                  const QString& prefix) {
+    StoredItem s;
+    s.cells = rowCells(layer, row);
+    s.geometry = QRect(item->pos() - origin, item->size());
+    s.visible = !item->isHidden();
+    if (folder && !prefix.isEmpty()) {
+        const SettingsSnapshot& file = folder->snapshot(prefix, row);
+        s.hasSettingsFile = file.exists();
+        s.settings = file.values();
+    }
+    return s;
+}
+
+void writeSettings(const StoredItem& s, const SettingsFolder* folder, const QString& prefix, int number) {
+    if (!folder || prefix.isEmpty() || !s.hasSettingsFile) return;
+    std::vector<std::pair<QString, QString>> entries(s.settings.begin(), s.settings.end());
+    folder->file(prefix, number).write(entries);
+}
+
+}  // namespace
+
+LayoutFile ComponentEditing::capture(const SettingsFolder* folder) const {
+    LayoutFile layout;
+    layout.moduleRow = rowCells(doc_.background, ModuleSettingsRow);
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    for (int n = 2; n <= doc_.items.size(); ++n) {
+        const CanvasItem* item = doc_.items.at(n).data();
+        if (!item) continue;
+        const KindInfo* kind = findKind(doc_.components.getCell(n, col::Kind));
+        layout.components.push_back(
+            stored(doc_.components, n, item, origin, folder, kind ? kind->settingsPrefix : QString()));
+    }
+    for (int t = 1; t <= doc_.texts.size(); ++t)
+        if (const TextItem* item = doc_.texts.at(t).data())
+            layout.texts.push_back(stored(doc_.background, t, item, origin, folder, textKind().settingsPrefix));
+    return layout;
+}
+
+bool ComponentEditing::fits(const LayoutFile& layout) {
+    const std::vector<StoredItem>& items = layout.components;
+    for (std::size_t i = 0; i < items.size();) {
+        const QString kind = items[i].cells.value(col::Kind);
+        const KindInfo* info = findKind(kind);
+        if (!info || leaderOfCompanion(kind)) return false;  // unknown, or a companion without its leader
+        ++i;
+        if (info->group)
+            for (const Companion& c : info->group->companions) {
+                if (i >= items.size() || items[i].cells.value(col::Kind) != c.kind) return false;
+                ++i;
+            }
+    }
+    return std::all_of(layout.texts.begin(), layout.texts.end(),
+                       [](const StoredItem& t) { return t.cells.value(col::Kind) == textKind().kind; });
+}
+
+void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* folder) {
+    auto [items, texts] = doc_.clear();
+    for (const QPointer<CanvasItem>& item : items) delete item.data();
+    for (const QPointer<TextItem>& item : texts) delete item.data();
+    setRowCells(doc_.background, ModuleSettingsRow, layout.moduleRow);
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    for (const StoredItem& s : layout.components) {
+        const KindInfo* kind = findKind(s.cells.value(col::Kind));
+        if (!kind) continue;
+        CanvasItem* item = newCanvasItem(*kind);
+        const int n = tagNumber(item);
+        item->setGeometry(QRect(origin + s.geometry.topLeft(), s.geometry.size()));
+        item->setVisible(s.visible);
+        setRowCells(doc_.components, n, s.cells);
+        writeSettings(s, folder, kind->settingsPrefix, n);
+    }
+    for (const StoredItem& s : layout.texts) {
+        TextItem* item = TextItem::cloneOf(*templateText_);
+        if (eventFilter_) item->installEventFilter(eventFilter_);
+        const int t = doc_.addText(item);
+        item->setGeometry(QRect(origin + s.geometry.topLeft(), s.geometry.size()));
+        item->setVisible(s.visible);
+        setRowCells(doc_.background, t, s.cells);
+        writeSettings(s, folder, textKind().settingsPrefix, t);
     }
 }
 

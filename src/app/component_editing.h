@@ -5,6 +5,7 @@
 // whole, and an arrow alone only hides its group.
 
 #include "app/editor_document.h"
+#include "document/layout_file.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -16,6 +17,7 @@ namespace vitrine {
 
 struct KindInfo;
 class PropertyWindowManager;
+class SettingsFolder;
 
 class ComponentEditing {
 public:
@@ -35,6 +37,16 @@ public:
     TextItem* addText();
     // "移除" of the selected component or text.
     void removeSelected();
+
+    // Every component and text as a layout file keeps it, with the settings
+    // files `folder` holds (none without a folder).
+    LayoutFile capture(const SettingsFolder* folder) const;
+    // Whether `layout` holds only kinds this editor has, each group whole
+    // and in order, and only texts among the texts.
+    static bool fits(const LayoutFile& layout);
+    // Replaces every component and text with those of `layout` (which
+    // fits), writing their settings files into `folder`.
+    void restore(const LayoutFile& layout, const SettingsFolder* folder);
 
     // The registered item `object` is, or null (the templates are not).
     CanvasItem* registeredItem(QObject* object) const;

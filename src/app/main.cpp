@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(u"Vitrine"_s);
+    app.setApplicationVersion(QStringLiteral(VITRINE_VERSION));
     app.setStyle(QStyleFactory::create(u"Fusion"_s));
     QFont font = app.font();
     font.setPixelSize(12);
@@ -34,5 +35,8 @@ int main(int argc, char** argv) {
     // windows go with it.
     QObject::connect(&window, &vitrine::MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.start();
+    // A layout given on the command line (a double-click on its file) opens at once.
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1) window.openLayout(arguments.at(1));
     return app.exec();
 }

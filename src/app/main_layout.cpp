@@ -33,6 +33,7 @@ MainLayout computeMainLayout(QSize screen) {
     l.logoLeft = 0;
     l.toolbarLeft = l.leftLine;
     l.globalLeft = l.logoLeft + 76;
+    l.fileLeft = l.globalLeft + design::GlobalButton.width() + 6;
     l.horizontalLineWidth = w;
     // In the margin left of the canvas; where the margin is narrow it lies
     // over the canvas's edge, and it can be hidden.

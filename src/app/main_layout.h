@@ -23,6 +23,7 @@ inline constexpr int RulerBandTop = 66;
 inline constexpr int RulerBandHeight = 24;
 inline constexpr QSize Logo{66, 66};
 inline constexpr QSize GlobalButton{76, 24};
+inline constexpr QSize FileButton{48, 24};  // "文件", right of "全局设置 ☆"
 inline constexpr int GlobalButtonTop = 24;
 inline constexpr QSize Toolbar{950, 66};
 inline constexpr int StatusBarHeight = 20;
@@ -51,6 +52,7 @@ struct MainLayout {
     int logoLeft = 0;
     int toolbarLeft = 0;
     int globalLeft = 0;
+    int fileLeft = 0;           // "文件"
     int horizontalLineWidth = 0;
     QRect sidePanel;            // the layers and the check, left of the canvas
 };

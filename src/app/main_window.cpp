@@ -4,12 +4,14 @@
 #include "app/code_generation.h"
 #include "app/component_editing.h"
 #include "app/guide_lines.h"
+#include "app/layout_files.h"
 #include "app/main_layout.h"
 #include "app/selection_frame.h"
 #include "app/side_panel.h"
 #include "components/kinds.h"
 #include "document/component_kind.h"
 #include "generation/template_source.h"
+#include "properties/item_preview.h"
 #include "properties/module_settings_window.h"
 #include "properties/property_windows.h"
 
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace vitrine {
 using namespace Qt::StringLiterals;
@@ -94,6 +97,15 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
                                                   [this] { return canvasLeft(); }, windows_.get());
     interaction_ = new CanvasInteraction(doc_, *editing_, *frame_, *this, this);
     editing_->watchWith(interaction_);
+
+    files_ = new LayoutFiles(*this, this);
+    fileButton_->setMenu(files_->menu());
+    addActions(files_->actions());
+    connect(files_, &LayoutFiles::stateChanged, this, &MainWindow::updateTitle);
+    // Until every change tells of itself, the title looks a second at a time.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, &MainWindow::updateTitle);
+    titleTimer->start(1000);
 }
 
 MainWindow::~MainWindow() {
@@ -130,6 +142,8 @@ void MainWindow::createControls() {
     logo_ = named(new QLabel(topBand_), u"图片框_logo"_s, {QPoint(16, 0), design::Logo});
     logo_->setPixmap(logoPicture());
     globalButton_ = button(topBand_, u"超级按钮_全局"_s, u"全局设置 ☆"_s, {QPoint(92, design::GlobalButtonTop), design::GlobalButton});
+    fileButton_ = button(topBand_, u"超级按钮_文件"_s, u"文件"_s, {QPoint(174, design::GlobalButtonTop), design::FileButton});
+    fileButton_->setToolTip(u"打开、保存布局文件 (Ctrl+O, Ctrl+S)"_s);
     toolbar_ = named(new QLabel(topBand_), u"图片框_顶背景"_s, {QPoint(140, 0), design::Toolbar});
     QPalette light = toolbar_->palette();
     light.setColor(QPalette::WindowText, QColor(0xe8, 0xea, 0xee));
@@ -216,6 +230,7 @@ void MainWindow::start() {
     // A generation before "背景设置" was ever saved makes sound code from the
     // values the window shows.
     moduleSettings_->storeQuietly();
+    files_->markUnchanged();
     templates_->start(options_.templateServer);
 }
 
@@ -252,6 +267,8 @@ void MainWindow::applyLayout() {
     logo_->move(l.logoLeft, logo_->y());
     toolbar_->move(l.toolbarLeft, toolbar_->y());
     globalButton_->move(l.globalLeft, globalButton_->y());
+    fileButton_->move(l.fileLeft, fileButton_->y());
+    fileButton_->raise();
     panel_->setGeometry(l.sidePanel);
 }
 
@@ -406,17 +423,46 @@ void MainWindow::openPreview() {
     generation_->openPreview();
 }
 
-void MainWindow::closeEditor() {
+LayoutFile MainWindow::captureLayout() {
+    // What "背景设置" shows is what its closing would store.
+    if (moduleSettings_->isVisible()) moduleSettings_->storeQuietly();
+    return editing_->capture(settings());
+}
+
+bool MainWindow::restoreLayout(const LayoutFile& layout) {
+    if (!ComponentEditing::fits(layout)) return false;
+    clearSelection();
+    editing_->restore(layout, settings());
+    // The texts show what they hold, as their windows would show it.
+    if (const properties::WindowForm* form = textKind().form ? textKind().form() : nullptr)
+        for (int t = 1; t <= doc_.texts.size(); ++t)
+            showStoredOnItem(doc_.texts.at(t).data(), *form, doc_.background, t,
+                             settings() ? settings()->snapshot(textKind().settingsPrefix, t) : SettingsSnapshot::none());
+    moduleSettings_->openAndLoad();
+    raiseOverlays();
+    refreshLayers();
+    return true;
+}
+
+void MainWindow::updateTitle() {
+    setWindowTitle(files_->displayName() + u"[*] - Vitrine 店铺装修"_s);
+    setWindowModified(files_->hasUnsavedChanges());
+}
+
+void MainWindow::closeEditor() { close(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // "×", Alt+F4 and the window manager's close all come here.
+    if (!files_->maySetAside()) {
+        event->ignore();
+        return;
+    }
     clearSelection();
     if (folderOpen_) {
         doc_.setSettingsFolder(nullptr, {}, {});
         folder_->removeAll();
         folderOpen_ = false;
     }
-    close();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();
 }

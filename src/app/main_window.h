@@ -9,6 +9,7 @@
 
 #include "app/canvas_interaction.h"
 #include "app/editor_document.h"
+#include "app/layout_files.h"
 #include "components/layout_check.h"
 #include "generation/emitter.h"
 #include "properties/property_host.h"
@@ -45,7 +46,10 @@ struct EditorOptions {
     QUrl templateServer;
 };
 
-class MainWindow : public QWidget, public PropertyHost, private CanvasInteraction::Host {
+class MainWindow : public QWidget,
+                   public PropertyHost,
+                   private CanvasInteraction::Host,
+                   private LayoutFiles::Host {
     Q_OBJECT
 public:
     using Document = EditorDocument;
@@ -83,6 +87,7 @@ public:
     ModuleSettingsWindow& moduleSettings() { return *moduleSettings_; }
     SelectionFrame& selectionFrame() { return *frame_; }
     SidePanel& sidePanel() { return *panel_; }
+    LayoutFiles& files() { return *files_; }
     QString statusText() const;
     QMenu* contextMenu() const { return menu_; }
 
@@ -100,6 +105,8 @@ public:
     std::vector<Finding> checkLayout(bool show = true);
     // Selects the component (or text) in `row` as a press on it does.
     void selectRow(Finding::Place place, int row);
+    // Opens a layout file in place of the layout, as "打开" does without asking.
+    bool openLayout(const QString& path) { return files_->open(path); }
 
 signals:
     // The window was closed; the program ends with it.
@@ -122,8 +129,14 @@ private:
     void openWindowFor(const QString& kind) override;
     void popUpMenu(QPoint global) override;
 
+    // LayoutFiles::Host
+    LayoutFile captureLayout() override;
+    bool restoreLayout(const LayoutFile& layout) override;
+    QWidget* dialogParent() override { return this; }
+
     void makeRoomForPropertyWindow();
     void refreshLayers();
+    void updateTitle();
     void closeEditor();
 
     EditorOptions options_;
@@ -142,6 +155,7 @@ private:
     QLabel* ruler_ = nullptr;
     QLabel* canvas_ = nullptr;       // "标签_背景"
     QPushButton* globalButton_ = nullptr;
+    QPushButton* fileButton_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     QPushButton* generateButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
@@ -161,6 +175,7 @@ private:
     std::unique_ptr<ComponentEditing> editing_;
     CanvasInteraction* interaction_ = nullptr;
     std::unique_ptr<CodeGeneration> generation_;
+    LayoutFiles* files_ = nullptr;
 };
 
 }  // namespace vitrine

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vitrine {
@@ -90,6 +91,27 @@ public:
         }
         for (int i = 1; i <= items.size(); ++i) writeItemTag(i);
         if (folder_ && count > 0) folder_->followRemoval(componentPrefixes_, n, count);
+        return removed;
+    }
+
+    // Removes every component and text, with their settings files; returns
+    // the handles removed, for the editor to destroy.
+    std::pair<std::vector<ItemHandle>, std::vector<TextHandle>> clear() {
+        std::pair<std::vector<ItemHandle>, std::vector<TextHandle>> removed;
+        const int componentCount = items.size() - 1, textCount = texts.size();
+        while (items.size() > 1) {
+            removed.first.push_back(items.at(items.size()));
+            items.remove(items.size());
+            components.deleteRow(components.rowCount() - 1);
+        }
+        while (texts.size() > 0) {
+            removed.second.push_back(texts.at(texts.size()));
+            texts.remove(texts.size());
+            background.deleteRow(background.rowCount() - 1);
+        }
+        if (folder_ && componentCount > 0) folder_->followRemoval(componentPrefixes_, 2, componentCount);
+        if (folder_ && textCount > 0) folder_->followRemoval(textPrefixes_, 1, textCount);
+        selection = {};
         return removed;
     }
 

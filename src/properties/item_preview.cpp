@@ -1,5 +1,7 @@
 #include "properties/item_preview.h"
 
+#include "document/layer.h"
+#include "document/settings_file.h"
 #include "generation/text_rules.h"
 
 #include <QColor>
@@ -77,6 +79,32 @@ bool showOnItem(QWidget* item, Preview preview, const QString& text) {
     if (needed <= label->height()) return false;
     label->resize(label->width(), needed);
     return true;
+}
+
+void showStoredOnItem(QWidget* item, const properties::WindowForm& form, const Layer& layer, int row,
+                      const SettingsSnapshot& file) {
+    using properties::LoadStep;
+    if (!item) return;
+    const QSize size = item->size();
+    for (const LoadStep& step : form.load) {
+        const properties::FieldForm* field = nullptr;
+        for (const properties::FieldForm& f : form.fields)
+            if (f.name == step.field) field = &f;
+        if (!field || field->preview == properties::Preview::None) continue;
+        QString value;
+        switch (step.source) {
+        case LoadStep::Source::Column: value = layer.getCell(row, step.column); break;
+        case LoadStep::Source::SettingsKey: value = file.read(step.key); break;
+        case LoadStep::Source::StoredKey:
+            if (!file.contains(step.key)) continue;
+            value = file.read(step.key);
+            break;
+        default: continue;
+        }
+        if (value.isEmpty() && !field->whenEmpty.isEmpty()) value = field->whenEmpty;
+        showOnItem(item, field->preview, value);
+    }
+    item->resize(size);
 }
 
 }  // namespace vitrine

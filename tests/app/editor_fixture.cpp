@@ -3,7 +3,11 @@
 #include "app/selection_frame.h"
 #include "components/kinds.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -108,6 +112,23 @@ bool Editor::handlesShown() {
 }
 
 QPoint centreOf(const QWidget* w) { return w->geometry().center(); }
+
+void answerNextQuestion(const QString& button, bool* asked) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == button) {
+                if (asked) *asked = true;
+                poll->deleteLater();
+                b->click();
+                return;
+            }
+    });
+    poll->start(20);
+    QTimer::singleShot(10000, poll, &QObject::deleteLater);  // nothing came
+}
 
 bool matchesExpected(const QString& name, const QString& actual) {
     QFile expected(QStringLiteral(VITRINE_EXPECTED_DIR "/") + name);

@@ -59,6 +59,10 @@ private:
 // The centre of a control in main-window pixels.
 QPoint centreOf(const QWidget* w);
 
+// Answers the next message box that opens by clicking its button `button`,
+// as the user would; `asked` (may be null) is set when it came.
+void answerNextQuestion(const QString& button, bool* asked = nullptr);
+
 // Whether `actual` equals the fixed expected text kept in
 // tests/app/expected/`name` (UTF-8). When it does not, `actual` is written
 // beside the test program as `name`.actual, to be looked at and compared.

@@ -242,6 +242,7 @@ void EditorSessionTest::closeButtonRemovesTheSettingsFolder() {
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.close();
     QSignalSpy closed(&e.window(), &MainWindow::closed);
+    testsupport::answerNextQuestion(u"不保存"_s);
     pressButton(e, u"超级按钮_关闭");
     QVERIFY(!QDir(e.base() + u"/bj"_s).exists());
     QCOMPARE(closed.count(), 1);
@@ -291,6 +292,7 @@ void EditorSessionTest::linksUnderTheEditorsNamesAreNeverFollowed() {
         // Made and copied; the check counts the carousel that was never saved.
         QCOMPARE(w.statusText(), kDoneWithFindings.arg(1));
         QVERIFY(QFile::exists(base + u"/yl.htm"_s));
+        testsupport::answerNextQuestion(u"不保存"_s);
         QTest::mouseClick(w.findChild<QPushButton*>(u"超级按钮_关闭"_s), Qt::LeftButton);
         QVERIFY(!QDir(base + u"/bj"_s).exists());
     }
