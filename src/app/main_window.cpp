@@ -16,6 +16,7 @@
 #include "properties/property_windows.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -144,6 +145,11 @@ void MainWindow::createControls() {
     globalButton_ = button(topBand_, u"超级按钮_全局"_s, u"全局设置 ☆"_s, {QPoint(92, design::GlobalButtonTop), design::GlobalButton});
     fileButton_ = button(topBand_, u"超级按钮_文件"_s, u"文件"_s, {QPoint(174, design::GlobalButtonTop), design::FileButton});
     fileButton_->setToolTip(u"打开、保存布局文件 (Ctrl+O, Ctrl+S)"_s);
+    // The window has no title bar: the name shows under the buttons.
+    documentLabel_ = named(new QLabel(topBand_), u"标签_文档名"_s, {92, 50, 130, 14});
+    QPalette dim = documentLabel_->palette();
+    dim.setColor(QPalette::WindowText, QColor(0xb8, 0xbd, 0xc6));
+    documentLabel_->setPalette(dim);
     toolbar_ = named(new QLabel(topBand_), u"图片框_顶背景"_s, {QPoint(140, 0), design::Toolbar});
     QPalette light = toolbar_->palette();
     light.setColor(QPalette::WindowText, QColor(0xe8, 0xea, 0xee));
@@ -268,6 +274,7 @@ void MainWindow::applyLayout() {
     toolbar_->move(l.toolbarLeft, toolbar_->y());
     globalButton_->move(l.globalLeft, globalButton_->y());
     fileButton_->move(l.fileLeft, fileButton_->y());
+    documentLabel_->move(l.globalLeft, documentLabel_->y());
     fileButton_->raise();
     panel_->setGeometry(l.sidePanel);
 }
@@ -445,8 +452,11 @@ bool MainWindow::restoreLayout(const LayoutFile& layout) {
 }
 
 void MainWindow::updateTitle() {
+    const bool changed = files_->hasUnsavedChanges();
     setWindowTitle(files_->displayName() + u"[*] - Vitrine 店铺装修"_s);
-    setWindowModified(files_->hasUnsavedChanges());
+    setWindowModified(changed);
+    documentLabel_->setText(files_->displayName() + (changed ? u" *（未保存）"_s : QString()));
+    documentLabel_->setToolTip(files_->path().isEmpty() ? u"尚未保存为布局文件"_s : QDir::toNativeSeparators(files_->path()));
 }
 
 void MainWindow::closeEditor() { close(); }

@@ -156,6 +156,7 @@ private:
     QLabel* canvas_ = nullptr;       // "标签_背景"
     QPushButton* globalButton_ = nullptr;
     QPushButton* fileButton_ = nullptr;
+    QLabel* documentLabel_ = nullptr;  // the document's name, marked while it has unsaved changes
     QPushButton* checkButton_ = nullptr;
     QPushButton* generateButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
