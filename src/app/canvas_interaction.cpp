@@ -129,12 +129,12 @@ bool CanvasInteraction::releaseOn(QObject* watched, QMouseEvent* event) {
 void CanvasInteraction::endDrag() {
     QWidget* target = drag_.end();
     if (CanvasItem* item = editing_.registeredItem(target))
-        afterItemStep(item);
+        afterItemStep(item, true);
     else if (TextItem* text = editing_.registeredText(target))
-        afterTextStep(text);
+        afterTextStep(text, true);
 }
 
-void CanvasInteraction::afterItemStep(CanvasItem* item) {
+void CanvasInteraction::afterItemStep(CanvasItem* item, bool reshaped) {
     auto& sel = doc_.selection;
     sel.canvasItemFlag = 1;
     const QString kind = doc_.components.getCell(tagNumber(item), col::Kind);
@@ -144,6 +144,7 @@ void CanvasInteraction::afterItemStep(CanvasItem* item) {
         sel.pressLeft = item->x();
         sel.pressTop = item->y();
     }
+    if (reshaped) host_.itemReshaped(item, kind);
     host_.openWindowFor(kind);
     const KindInfo* info = findKind(kind);
     if (info && !info->showsHandles)
@@ -152,8 +153,9 @@ void CanvasInteraction::afterItemStep(CanvasItem* item) {
         frame_.showAround(item);
 }
 
-void CanvasInteraction::afterTextStep(TextItem* item) {
+void CanvasInteraction::afterTextStep(TextItem* item, bool reshaped) {
     doc_.selection.canvasItemFlag = 0;
+    if (reshaped) host_.itemReshaped(item, textKind().kind);
     host_.openWindowFor(textKind().kind);
     frame_.showAround(item);
 }

@@ -33,6 +33,8 @@ public:
         virtual void popUpMenu(QPoint global) = 0;
         virtual void showStatus(const QString& text) = 0;
         virtual int canvasLeft() = 0;
+        // The selected item of `kind` was moved or resized by the mouse.
+        virtual void itemReshaped(QWidget* item, const QString& kind) = 0;
     };
 
     CanvasInteraction(EditorDocument& doc, ComponentEditing& editing, SelectionFrame& frame, Host& host,
@@ -53,8 +55,9 @@ private:
     bool releaseOn(QObject* watched, QMouseEvent* event);
     // Ends the drag in progress and runs the after-step of what was dragged.
     void endDrag();
-    void afterItemStep(CanvasItem* item);
-    void afterTextStep(TextItem* item);
+    // After a press, a drag (`reshaped`) or a selection from elsewhere.
+    void afterItemStep(CanvasItem* item, bool reshaped = false);
+    void afterTextStep(TextItem* item, bool reshaped = false);
     void remember(CanvasItem* item);
 
     EditorDocument& doc_;

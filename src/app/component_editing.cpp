@@ -12,6 +12,7 @@
 #include <algorithm>
 
 namespace vitrine {
+using namespace Qt::StringLiterals;
 
 ComponentEditing::ComponentEditing(EditorDocument& doc, CanvasItem* templateItem, TextItem* templateText,
                                    QObject* eventFilter, std::function<int()> canvasLeft,
@@ -197,6 +198,21 @@ void writeSettings(const StoredItem& s, const SettingsFolder* folder, const QStr
 }
 
 }  // namespace
+
+void ComponentEditing::followCompanionOffset(QWidget* companion, const SettingsFolder* folder) {
+    const int n = tagNumber(companion);
+    int position = 0;
+    const KindInfo* leader = leaderOfCompanion(doc_.components.getCell(n, col::Kind), &position);
+    const int l = leaderOf(n);
+    if (!leader || l < 0 || !folder || leader->settingsPrefix.isEmpty()) return;
+    if (doc_.components.getCell(l, col::Saved) != u"1"_s || !doc_.items.contains(l)) return;
+    const Companion& c = leader->group->companions[static_cast<std::size_t>(position - 1)];
+    const CanvasItem* leaderItem = doc_.items.at(l).data();
+    if (c.offsetLeftKey.isEmpty() || !leaderItem) return;
+    const QPoint offset = companion->pos() - leaderItem->pos();
+    folder->file(leader->settingsPrefix, l)
+        .write({{c.offsetLeftKey, QString::number(offset.x())}, {c.offsetTopKey, QString::number(offset.y())}});
+}
 
 LayoutFile ComponentEditing::capture(const SettingsFolder* folder) const {
     LayoutFile layout;

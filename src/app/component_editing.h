@@ -66,6 +66,9 @@ public:
     void showGroupOf(int number, bool shown, bool record);
     // Moves the companions of `leader` by `delta`; nothing for another item.
     void moveCompanions(QWidget* leader, QPoint delta);
+    // A companion was moved on its own: once its leader was saved, the
+    // offset its leader's settings file keeps for it follows.
+    void followCompanionOffset(QWidget* companion, const SettingsFolder* folder);
 
 private:
     CanvasItem* newCanvasItem(const KindInfo& kind);

@@ -362,6 +362,11 @@ void MainWindow::openWindowFor(const QString& kind) {
 
 void MainWindow::popUpMenu(QPoint global) { menu_->popup(global); }
 
+void MainWindow::itemReshaped(QWidget* item, const QString& kind) {
+    windows_->followGeometry(kind);
+    if (leaderOfCompanion(kind)) editing_->followCompanionOffset(item, settings());
+}
+
 void MainWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {

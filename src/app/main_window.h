@@ -127,6 +127,7 @@ private:
 
     // CanvasInteraction::Host
     void openWindowFor(const QString& kind) override;
+    void itemReshaped(QWidget* item, const QString& kind) override;
     void popUpMenu(QPoint global) override;
 
     // LayoutFiles::Host

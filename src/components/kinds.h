@@ -39,6 +39,10 @@ enum class CanvasPicture {
 struct Companion {
     QString kind;
     bool rightCorner = false;  // placed inside the leader's bottom-right corner, else its bottom-left
+    // The keys of the leader's settings file that keep the companion's place
+    // as an offset from the leader's; empty when the place is not kept.
+    QString offsetLeftKey;
+    QString offsetTopKey;
 };
 struct ItemGroup {
     std::vector<Companion> companions;  // at numbers leader + 1, leader + 2, ...

@@ -2,6 +2,7 @@
 
 #include "document/item_bounds.h"
 #include "document/layer.h"
+#include "document/settings_file.h"
 #include "generation/text_rules.h"
 #include "properties/item_preview.h"
 #include "properties/long_text.h"
@@ -138,6 +139,34 @@ PropertyWindow::PropertyWindow(PropertyHost& host, const WindowForm& declaration
 
 PropertyWindow::~PropertyWindow() { keepUnsavedEdits(); }
 
+void followSavedGeometry(PropertyHost& host, const WindowForm& form, const QString& prefix) {
+    QWidget* item = host.selectedItem();
+    const int n = host.selectedNumber();
+    Layer& layer = form.row == RowSource::SelectedComponent ? static_cast<Layer&>(host.components())
+                                                            : static_cast<Layer&>(host.background());
+    if (!item || !form.saves || n < 1 || layer.getCell(n, col::Saved) != u"1"_s) return;
+    std::vector<std::pair<QString, QString>> keys;
+    for (const SaveStep& s : form.save) {
+        const FieldForm* f = nullptr;
+        for (const FieldForm& candidate : form.fields)
+            if (candidate.name == s.field) f = &candidate;
+        if (!f || f->geometry == Geometry::None) continue;
+        long long value = 0;
+        switch (f->geometry) {
+        case Geometry::Left: value = item->x() - host.canvasLeft(); break;
+        case Geometry::Top: value = item->y() - kCanvasTop; break;
+        case Geometry::Width: value = item->width(); break;
+        case Geometry::Height: value = item->height(); break;
+        case Geometry::None: break;
+        }
+        if (s.target == SaveStep::Target::Column)
+            layer.setCell(n, s.column, formatInteger(value));
+        else
+            keys.emplace_back(s.key, formatInteger(value));
+    }
+    if (!keys.empty() && host.settings() && !prefix.isEmpty()) host.settings()->file(prefix, n).write(keys);
+}
+
 QRect PropertyWindow::groupMember(int position) const {
     const QWidget* w = host_.groupMember(position);
     return w ? w->geometry() : QRect();
@@ -197,8 +226,11 @@ void PropertyWindow::onFieldChanged(const QString& name) {
         if (!loading_) showSavedState(true);
         return;
     }
-    if (const FieldForm* f = form_->fieldForm(name); f && f->geometry != Geometry::None && f->live)
+    if (const FieldForm* f = form_->fieldForm(name); f && f->geometry != Geometry::None && f->live) {
         applyGeometry(f->geometry, form_->text(name));
+        // Typed by the user, not loaded: the stored place follows.
+        if (!loading_) followSavedGeometry(host_, declaration_, prefix_);
+    }
     if (const FieldForm* f = form_->fieldForm(name); f && f->preview != Preview::None)
         if (QWidget* item = host_.selectedItem(); showOnItem(item, f->preview, form_->text(name)))
             // The item grew to show its text: the height field says so, and a save keeps it.

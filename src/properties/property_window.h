@@ -48,6 +48,14 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The selected item was moved or resized on the canvas. Once its component
+// has been saved, what `form`'s save stores of its place and size (the row's
+// geometry columns, or the keys of its settings file `prefix`) follows the
+// item at once, so that the code is made where the owner sees it. A
+// component never saved stays as it is; a window that only shows stores
+// nothing.
+void followSavedGeometry(PropertyHost& host, const properties::WindowForm& form, const QString& prefix);
+
 class PropertyWindow : public QWidget, private properties::CanvasAccess {
     Q_OBJECT
 public:

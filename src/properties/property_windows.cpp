@@ -49,6 +49,12 @@ void PropertyWindowManager::close(const QString& kind) {
     d->windows.erase(it);
 }
 
+void PropertyWindowManager::followGeometry(const QString& kind) {
+    const KindInfo* info = kind == textKind().kind ? &textKind() : findKind(kind);
+    const properties::WindowForm* form = info && info->form ? info->form() : nullptr;
+    if (form) followSavedGeometry(d->host, *form, info->settingsPrefix);
+}
+
 void PropertyWindowManager::showGroupHidden(const QString& kind) {
     auto it = d->windows.find(kind);
     if (it == d->windows.end() || !it->second) return;

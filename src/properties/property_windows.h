@@ -26,6 +26,9 @@ public:
     void close(const QString& kind);
     // The open window of `kind`, or null.
     QWidget* window(const QString& kind) const;
+    // The selected item of `kind` was moved or resized on the canvas: what
+    // its save stores of its place and size follows, once it was saved.
+    void followGeometry(const QString& kind);
     // The group of the selected item was hidden from the canvas: the open
     // window of `kind` shows it so.
     void showGroupHidden(const QString& kind);

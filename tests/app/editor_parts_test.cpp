@@ -56,6 +56,8 @@ struct RecordingHost : CanvasInteraction::Host {
     void openWindowFor(const QString& kind) override { opened << kind; }
     void clearSelection() override { ++cleared; }
     void popUpMenu(QPoint global) override { menus << global; }
+    void itemReshaped(QWidget*, const QString& kind) override { reshaped << kind; }
+    QStringList reshaped;
     void showStatus(const QString&) override {}
     int canvasLeft() override { return kCanvasLeft; }
 };
