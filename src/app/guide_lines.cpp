@@ -81,6 +81,8 @@ GuideLines::GuideLines(QWidget* window, QWidget* toolbar, int controlsLeft, Stat
     distance_ = new QLineEdit(u"0"_s, toolbar);
     acceptLongText(distance_);
     distance_->setObjectName(u"编辑框_水平线顶边"_s);
+    // Keys reach it only once the user clicks into it, not the editor's shortcuts.
+    distance_->setFocusPolicy(Qt::ClickFocus);
     distance_->setGeometry(x + 168, 6, 48, 24);
     makeCaption(toolbar, u"透明标签_辅助线颜色"_s, u"辅助线颜色"_s, {x + 96, 41, 64, 16});
     colourButton_ = new QPushButton(toolbar);

@@ -45,7 +45,7 @@ LayoutFiles::LayoutFiles(Host& host, QObject* parent) : QObject(parent), host_(h
     recent_ = menu_->addMenu(u"最近打开"_s);
     recent_->setObjectName(u"最近打开"_s);
     connect(recent_, &QMenu::aboutToShow, this, &LayoutFiles::fillRecentMenu);
-    for (QAction* a : actions()) a->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* a : actions()) a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 QList<QAction*> LayoutFiles::actions() const { return {open_, save_, saveAs_}; }

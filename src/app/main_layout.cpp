@@ -28,6 +28,7 @@ MainLayout computeMainLayout(QSize screen) {
     l.generateLeft = w - 200;
     l.previewLeft = l.generateLeft + 60;
     l.checkLeft = l.generateLeft - 60;
+    l.historyLeft = l.checkLeft - design::HistoryButton.width() - 6;
     l.canvasLeft = l.leftLine;
     l.canvasHeight = h - 110;
     l.logoLeft = 0;

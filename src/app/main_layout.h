@@ -24,6 +24,7 @@ inline constexpr int RulerBandHeight = 24;
 inline constexpr QSize Logo{66, 66};
 inline constexpr QSize GlobalButton{76, 24};
 inline constexpr QSize FileButton{48, 24};  // "文件", right of "全局设置 ☆"
+inline constexpr QSize HistoryButton{48, 30};  // "撤销" over "重做", left of "检查"
 inline constexpr int GlobalButtonTop = 24;
 inline constexpr QSize Toolbar{950, 66};
 inline constexpr int StatusBarHeight = 20;
@@ -45,6 +46,7 @@ struct MainLayout {
     QRect statusBar;
     int statusPaneWidth = 0;    // the pane every message goes to
     int checkLeft = 0;          // "检查"
+    int historyLeft = 0;        // "撤销" and "重做"
     int generateLeft = 0;
     int previewLeft = 0;
     int canvasLeft = 0;

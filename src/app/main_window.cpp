@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "app/code_generation.h"
 #include "app/component_editing.h"
+#include "app/edit_history.h"
 #include "app/guide_lines.h"
 #include "app/layout_files.h"
 #include "app/main_layout.h"
@@ -15,6 +16,7 @@
 #include "properties/module_settings_window.h"
 #include "properties/property_windows.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -103,6 +105,24 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     fileButton_->setMenu(files_->menu());
     addActions(files_->actions());
     connect(files_, &LayoutFiles::stateChanged, this, &MainWindow::updateTitle);
+    history_ = new EditHistory([this] { return captureLayout(); },
+                               [this](const LayoutFile& layout) { putLayout(layout, false); }, this);
+    QAction* undo = history_->stack().createUndoAction(this, u"撤销"_s);
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = history_->stack().createRedoAction(this, u"重做"_s);
+    redo->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
+    // Also while "背景设置" or a property window is the active window; a
+    // field being typed in keeps Ctrl+Z for its own text.
+    for (QAction* a : {undo, redo}) a->setShortcutContext(Qt::ApplicationShortcut);
+    addActions({undo, redo});
+    connect(undoButton_, &QPushButton::clicked, undo, &QAction::trigger);
+    connect(redoButton_, &QPushButton::clicked, redo, &QAction::trigger);
+    connect(&history_->stack(), &QUndoStack::canUndoChanged, undoButton_, &QPushButton::setEnabled);
+    connect(&history_->stack(), &QUndoStack::canRedoChanged, redoButton_, &QPushButton::setEnabled);
+    undoButton_->setEnabled(false);
+    redoButton_->setEnabled(false);
+    connect(history_, &EditHistory::changed, this, &MainWindow::updateTitle);
+
     // Until every change tells of itself, the title looks a second at a time.
     auto* titleTimer = new QTimer(this);
     connect(titleTimer, &QTimer::timeout, this, &MainWindow::updateTitle);
@@ -154,6 +174,10 @@ void MainWindow::createControls() {
     QPalette light = toolbar_->palette();
     light.setColor(QPalette::WindowText, QColor(0xe8, 0xea, 0xee));
     toolbar_->setPalette(light);
+    undoButton_ = button(topBand_, u"超级按钮_撤销"_s, u"撤销"_s, {QPoint(890, 2), design::HistoryButton});
+    undoButton_->setToolTip(u"撤销上一步 (Ctrl+Z)"_s);
+    redoButton_ = button(topBand_, u"超级按钮_重做"_s, u"重做"_s, {QPoint(890, 34), design::HistoryButton});
+    redoButton_->setToolTip(u"重做撤销的一步 (Ctrl+Shift+Z 或 Ctrl+Y)"_s);
     checkButton_ = button(topBand_, u"超级按钮_检查"_s, u"检查"_s, {QPoint(946, 0), design::BigButton});
     checkButton_->setToolTip(u"检查布局：未保存的组件、示例图片、http 地址、超出模块等问题"_s);
     generateButton_ = button(topBand_, u"超级按钮_生成"_s, u"生成\n代码"_s, {QPoint(1006, 0), design::BigButton});
@@ -237,6 +261,7 @@ void MainWindow::start() {
     // values the window shows.
     moduleSettings_->storeQuietly();
     files_->markUnchanged();
+    history_->reset();
     templates_->start(options_.templateServer);
 }
 
@@ -265,6 +290,8 @@ void MainWindow::applyLayout() {
     statusBar_->setGeometry(l.statusBar);
     statusPane_->setFixedWidth(l.statusPaneWidth);
     checkButton_->move(l.checkLeft, checkButton_->y());
+    undoButton_->move(l.historyLeft, undoButton_->y());
+    redoButton_->move(l.historyLeft, redoButton_->y());
     generateButton_->move(l.generateLeft, generateButton_->y());
     previewButton_->move(l.previewLeft, previewButton_->y());
     // The module settings may have widened the canvas and moved its left;
@@ -310,7 +337,14 @@ QWidget* MainWindow::groupMember(int position) { return editing_->groupMember(po
 
 int MainWindow::groupPosition() { return editing_->groupPosition(); }
 
-void MainWindow::showGroup(bool shown) { editing_->showGroup(shown); }
+void MainWindow::showGroup(bool shown) {
+    editing_->showGroup(shown);
+    history_->checkpoint(shown ? u"显示箭头"_s : u"隐藏箭头"_s);
+}
+
+void MainWindow::layoutChanged(const QString& what, const QString& mergeKey) {
+    if (history_) history_->checkpoint(what, mergeKey);
+}
 
 void MainWindow::moveCompanions(QWidget* leader, QPoint delta) { editing_->moveCompanions(leader, delta); }
 
@@ -322,6 +356,7 @@ CanvasItem* MainWindow::addComponent(const KindInfo& kind) {
     if (kind.kind == kind::Picture) showStatus(kPictureAddedStatus);
     raiseOverlays();
     refreshLayers();
+    history_->checkpoint(u"添加%1"_s.arg(kind.kind));
     return item;
 }
 
@@ -329,6 +364,7 @@ TextItem* MainWindow::addText() {
     TextItem* item = editing_->addText();
     raiseOverlays();
     refreshLayers();
+    history_->checkpoint(u"添加文字"_s);
     return item;
 }
 
@@ -337,6 +373,7 @@ void MainWindow::removeSelected() {
     editing_->removeSelected();
     showStatus(kRemovedStatus);
     refreshLayers();
+    history_->checkpoint(u"移除"_s);
 }
 
 // ---- selecting ----
@@ -352,6 +389,7 @@ void MainWindow::makeRoomForPropertyWindow() {
     if (moduleSettings_->isVisible()) {
         moduleSettings_->storeQuietly();
         moduleSettings_->hide();
+        history_->checkpoint(u"背景设置"_s);
     }
 }
 
@@ -365,6 +403,7 @@ void MainWindow::popUpMenu(QPoint global) { menu_->popup(global); }
 void MainWindow::itemReshaped(QWidget* item, const QString& kind) {
     windows_->followGeometry(kind);
     if (leaderOfCompanion(kind)) editing_->followCompanionOffset(item, settings());
+    history_->checkpoint(u"移动或缩放"_s);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -379,7 +418,10 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void MainWindow::generateCode() {
     // What "背景设置" shows is what its closing would store.
-    if (moduleSettings_->isVisible()) moduleSettings_->storeQuietly();
+    if (moduleSettings_->isVisible()) {
+        moduleSettings_->storeQuietly();
+        history_->checkpoint(u"背景设置"_s);
+    }
     const CodeGeneration::Outcome outcome = generation_->generate();
     for (const QString& status : outcome.statuses) showStatus(status);
     if (!outcome.refused) {
@@ -443,6 +485,13 @@ LayoutFile MainWindow::captureLayout() {
 
 bool MainWindow::restoreLayout(const LayoutFile& layout) {
     if (!ComponentEditing::fits(layout)) return false;
+    putLayout(layout, true);
+    history_->reset();  // another layout: nothing of the last one to undo
+    return true;
+}
+
+void MainWindow::putLayout(const LayoutFile& layout, bool showModuleSettings) {
+    const bool moduleShown = moduleSettings_->isVisible();
     clearSelection();
     editing_->restore(layout, settings());
     // The texts show what they hold, as their windows would show it.
@@ -450,10 +499,11 @@ bool MainWindow::restoreLayout(const LayoutFile& layout) {
         for (int t = 1; t <= doc_.texts.size(); ++t)
             showStoredOnItem(doc_.texts.at(t).data(), *form, doc_.background, t,
                              settings() ? settings()->snapshot(textKind().settingsPrefix, t) : SettingsSnapshot::none());
+    // "背景设置" shows the module row, and the canvas follows its size.
     moduleSettings_->openAndLoad();
+    if (!showModuleSettings && !moduleShown) moduleSettings_->hide();
     raiseOverlays();
     refreshLayers();
-    return true;
 }
 
 void MainWindow::updateTitle() {

@@ -31,6 +31,7 @@ namespace vitrine {
 
 struct KindInfo;
 class CodeGeneration;
+class EditHistory;
 class ComponentEditing;
 class GuideLines;
 class ModuleSettingsWindow;
@@ -80,6 +81,7 @@ public:
     int groupPosition() override;
     void showGroup(bool shown) override;
     void moveCompanions(QWidget* leader, QPoint delta) override;
+    void layoutChanged(const QString& what, const QString& mergeKey = {}) override;
 
     Document& document() { return doc_; }
     const SettingsFolder& settingsFolder() const { return *folder_; }
@@ -88,6 +90,7 @@ public:
     SelectionFrame& selectionFrame() { return *frame_; }
     SidePanel& sidePanel() { return *panel_; }
     LayoutFiles& files() { return *files_; }
+    EditHistory& history() { return *history_; }
     QString statusText() const;
     QMenu* contextMenu() const { return menu_; }
 
@@ -135,6 +138,9 @@ private:
     bool restoreLayout(const LayoutFile& layout) override;
     QWidget* dialogParent() override { return this; }
 
+    // Puts `layout` in place of the one shown; "背景设置" shows its
+    // settings when `showModuleSettings`, and keeps its place otherwise.
+    void putLayout(const LayoutFile& layout, bool showModuleSettings);
     void makeRoomForPropertyWindow();
     void refreshLayers();
     void updateTitle();
@@ -157,6 +163,8 @@ private:
     QLabel* canvas_ = nullptr;       // "标签_背景"
     QPushButton* globalButton_ = nullptr;
     QPushButton* fileButton_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* redoButton_ = nullptr;
     QLabel* documentLabel_ = nullptr;  // the document's name, marked while it has unsaved changes
     QPushButton* checkButton_ = nullptr;
     QPushButton* generateButton_ = nullptr;
@@ -178,6 +186,7 @@ private:
     CanvasInteraction* interaction_ = nullptr;
     std::unique_ptr<CodeGeneration> generation_;
     LayoutFiles* files_ = nullptr;
+    EditHistory* history_ = nullptr;
 };
 
 }  // namespace vitrine

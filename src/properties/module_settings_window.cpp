@@ -87,6 +87,7 @@ void ModuleSettingsWindow::storeQuietly() {
 void ModuleSettingsWindow::store() {
     storeQuietly();
     host_.showStatus(kSavedText);
+    host_.layoutChanged(u"背景设置"_s);
 }
 
 void ModuleSettingsWindow::saveAndClose() {

@@ -60,6 +60,12 @@ public:
     // Shows or hides the companions of the selected item's group; the
     // leader's row records it when the leader is the selected item.
     virtual void showGroup(bool shown) { Q_UNUSED(shown); }
+    // The user changed the layout through a window (`what` names the step);
+    // changes with the same non-empty `mergeKey` in a row are one step.
+    virtual void layoutChanged(const QString& what, const QString& mergeKey = {}) {
+        Q_UNUSED(what);
+        Q_UNUSED(mergeKey);
+    }
     // `leader` was moved by its window: its companions keep their places beside it.
     virtual void moveCompanions(QWidget* leader, QPoint delta) {
         Q_UNUSED(leader);

@@ -228,8 +228,12 @@ void PropertyWindow::onFieldChanged(const QString& name) {
     }
     if (const FieldForm* f = form_->fieldForm(name); f && f->geometry != Geometry::None && f->live) {
         applyGeometry(f->geometry, form_->text(name));
-        // Typed by the user, not loaded: the stored place follows.
-        if (!loading_) followSavedGeometry(host_, declaration_, prefix_);
+        // Typed by the user, not loaded: the stored place follows, and the
+        // typing into one field is one step.
+        if (!loading_) {
+            followSavedGeometry(host_, declaration_, prefix_);
+            host_.layoutChanged(u"修改位置和大小"_s, name + u'#' + QString::number(host_.selectedNumber()));
+        }
     }
     if (const FieldForm* f = form_->fieldForm(name); f && f->preview != Preview::None)
         if (QWidget* item = host_.selectedItem(); showOnItem(item, f->preview, form_->text(name)))
@@ -378,6 +382,7 @@ void PropertyWindow::save() {
     if (item->pos() != before) host_.moveCompanions(item, item->pos() - before);
     if (!declaration_.fetchAfterSave.isEmpty()) fetchItemPicture(host_, item, form_->text(declaration_.fetchAfterSave));
     if (!declaration_.savedText.isEmpty()) host_.showStatus(declaration_.savedText);
+    host_.layoutChanged(u"保存设置"_s);
 
     // What is saved is no draft any more.
     if (drafts_) drafts_->discard(item);
