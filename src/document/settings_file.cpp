@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace vitrine {
 using namespace Qt::StringLiterals;
 
@@ -285,7 +287,10 @@ const QString& SettingsSnapshot::read(const QString& key) const {
     for (std::size_t i = keyHash(key) & mask;; i = (i + 1) & mask) {
         const auto* entry = index_[i];
         if (!entry) return missing;
-        if (entry->first == key) return entry->second;
+        const QString& k = entry->first;
+        if (k.size() == key.size() &&
+            std::memcmp(k.constData(), key.constData(), static_cast<std::size_t>(key.size()) * sizeof(QChar)) == 0)
+            return entry->second;
     }
 }
 

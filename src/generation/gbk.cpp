@@ -78,6 +78,20 @@ void appendGbk(std::string& out, QStringView text) {
     const auto n = static_cast<std::size_t>(text.size());
     if (n == 0) return;
     const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
+    if (n <= 64) {
+        // A short ASCII text (most cell values): narrowed on the stack and
+        // appended, without first making room in `out` and cutting it back.
+        char narrow[64];
+        char16_t any = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            any |= src[i];
+            narrow[i] = static_cast<char>(src[i]);
+        }
+        if (any < 0x80) {
+            out.append(narrow, n);
+            return;
+        }
+    }
     const GbkTables* t = nullptr;
     std::size_t w = out.size();
     // Two bytes a unit hold every character GBK has; a reference makes more room.

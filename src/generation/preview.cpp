@@ -70,22 +70,46 @@ const char* nextSpecial(const char* p, const char* end) {
     return p;
 }
 
-// Writes the text of textSize() bytes at `d`, the plain stretches whole.
+// Writes the text of textSize() bytes at `d`, sixteen bytes at a time up to
+// the next "&" or "<". A store never passes the text's end: the text still
+// to write is never shorter than the code still to read.
 char* writeAsText(char* d, std::string_view code) {
     const char* p = code.data();
     const char* const end = p + code.size();
-    while (p < end) {
-        const char* q = nextSpecial(p, end);
-        std::memcpy(d, p, static_cast<std::size_t>(q - p));
-        d += q - p;
-        if (q == end) break;
-        if (*q == '&') {
+    auto escape = [&d](char c) {
+        if (c == '&') {
             std::memcpy(d, "&amp;", 5);
             d += 5;
         } else {
             std::memcpy(d, "&lt;", 4);
             d += 4;
         }
+    };
+#if defined(__SSE2__)
+    {
+        const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');
+        while (end - p >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), chunk);
+            const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, lt)));
+            if (mask == 0) {
+                p += 16;
+                d += 16;
+                continue;
+            }
+            const int at = __builtin_ctz(static_cast<unsigned>(mask));
+            p += at;
+            d += at;
+            escape(*p++);
+        }
+    }
+#endif
+    while (p < end) {
+        const char* q = nextSpecial(p, end);
+        std::memcpy(d, p, static_cast<std::size_t>(q - p));
+        d += q - p;
+        if (q == end) break;
+        escape(*q);
         p = q + 1;
     }
     return d;

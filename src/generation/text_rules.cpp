@@ -241,6 +241,22 @@ bool endsClean(std::string_view bytes) {
 // one call for later calls to fill, a cell holding a placeholder. A plan can
 // take such values as they are ("expanded"): their bytes are scanned like
 // the template's, and the plan holds only for those very bytes.
+// Copies `n` bytes; up to kSlack bytes past both ends may be read and
+// written, and must be there.
+constexpr std::size_t kSlack = 32;
+inline void copyPiece(char* d, const char* s, std::size_t n) {
+#if defined(__SSE2__)
+    if (n <= kSlack) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), b);
+        return;
+    }
+#endif
+    std::memcpy(d, s, n);
+}
+
 struct Plan {
     struct Call {
         std::string placeholder;
@@ -309,6 +325,8 @@ void buildPlan(Plan& plan, std::string_view templ, const TemplateFill::Step* ste
         if (!endsClean(ph)) plan.usable = false;
     }
     if (!plan.usable) return;
+
+    plan.bytes.append(kSlack, '\0');  // room for copyPiece()
 
     // The text as it stands after each call: an offset into the plan's
     // bytes, or -1 - k for the value of call k.
@@ -458,13 +476,13 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         // Sixteen bytes at a time, looking only at those a placeholder may
         // start with.
         if (first.few) {
-            std::array<__m128i, 4> ascii;
-            for (int a = 0; a < first.asciiCount; ++a) ascii[static_cast<std::size_t>(a)] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
+            __m128i ascii[4];
+            for (int a = 0; a < first.asciiCount; ++a) ascii[a] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
             for (; x + 16 <= v.size(); x += 16) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + x));
                 unsigned mask = first.high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
                 for (int a = 0; a < first.asciiCount; ++a)
-                    mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[static_cast<std::size_t>(a)])));
+                    mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[a])));
                 for (; mask != 0; mask &= mask - 1)
                     if (startsAt(x + static_cast<std::size_t>(__builtin_ctz(mask)))) return k;
             }
@@ -483,6 +501,7 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
 struct PlanCache {
     std::unordered_map<std::uint64_t, std::unique_ptr<Plan>> plans;
     std::uint64_t used = 0, made = 0;
+    std::uint64_t epoch = 0;  // counts the clearings, which free every plan
 };
 thread_local PlanCache tPlans;
 
@@ -491,13 +510,65 @@ inline std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
+// A hash of a few of the bytes: enough to tell plans apart, which are then
+// compared whole anyway.
 inline std::uint64_t hashBytes(std::uint64_t h, std::string_view bytes) {
+    h = mix(h, bytes.size());
+    if (bytes.size() >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, bytes.data(), 8);
+        std::memcpy(&tail, bytes.data() + bytes.size() - 8, 8);
+        return mix(mix(h, head), tail);
+    }
     for (const char c : bytes) h = h * 131 + static_cast<unsigned char>(c);
     return h;
 }
 
-const Plan* planFor(std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
-                    std::uint64_t emptyValues, std::uint64_t expanded) {
+// What the last fill at the same template did: the calls whose values it
+// took as they are, and its plan, tried first by the next fill there.
+struct FillSite {
+    const char* templ = nullptr;
+    std::size_t size = 0;
+    const char* firstPlaceholder = nullptr;
+    int calls = 0;
+    std::uint64_t expanded = 0;
+    const Plan* plan = nullptr;
+    std::uint64_t epoch = 0;
+};
+
+FillSite& fillSite(std::string_view templ, const TemplateFill::Step* steps, int m) {
+    thread_local std::array<FillSite, 64> sites;
+    const char* first = m > 0 ? steps[0].placeholder : nullptr;
+    FillSite& s = sites[((reinterpret_cast<std::uintptr_t>(templ.data()) >> 4) ^ static_cast<std::uintptr_t>(m)) % sites.size()];
+    if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != first || s.calls != m)
+        s = {templ.data(), templ.size(), first, m, 0, nullptr, 0};
+    return s;
+}
+
+bool samePlan(const Plan& p, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
+              std::uint64_t emptyValues, std::uint64_t expanded) {
+    if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
+        std::string_view(p.bytes).substr(0, p.templateSize) != templ)
+        return false;
+    for (int k = 0; k < m; ++k) {
+        const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
+        if (c.count != steps[k].count) return false;
+        if (!(c.lasting && c.lasting == steps[k].placeholder) && c.placeholder != placeholderOf(steps[k], values))
+            return false;
+        if (((expanded >> k) & 1) &&
+            std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values))
+            return false;
+    }
+    return true;
+}
+
+const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::Step* steps, int m,
+                    const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
+    auto same = [&](const Plan& p) { return samePlan(p, templ, steps, m, values, emptyValues, expanded); };
+    if (site.plan && site.epoch == tPlans.epoch && same(*site.plan)) {
+        ++tPlans.used;
+        return site.plan;
+    }
     std::uint64_t key = mix(reinterpret_cast<std::uintptr_t>(templ.data()), templ.size());
     key = mix(mix(key, emptyValues), expanded);
     for (int k = 0; k < m; ++k) {
@@ -507,51 +578,25 @@ const Plan* planFor(std::string_view templ, const TemplateFill::Step* steps, int
         if ((expanded >> k) & 1) h = hashBytes(h, valueOf(s, values));
         key = mix(mix(key, h), (static_cast<std::uint64_t>(s.placeholderSize) << 32) ^ static_cast<std::uint32_t>(s.count));
     }
-    auto same = [&](const Plan& p) {
-        if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
-            std::string_view(p.bytes).substr(0, p.templateSize) != templ)
-            return false;
-        for (int k = 0; k < m; ++k) {
-            const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
-            if (c.count != steps[k].count) return false;
-            if (!(c.lasting && c.lasting == steps[k].placeholder) && c.placeholder != placeholderOf(steps[k], values))
-                return false;
-            if (((expanded >> k) & 1) &&
-                std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values))
-                return false;
-        }
-        return true;
-    };
     const auto found = tPlans.plans.find(key);
     if (found != tPlans.plans.end() && same(*found->second)) {
         ++tPlans.used;
-        return found->second.get();
+        site.plan = found->second.get();
+        site.epoch = tPlans.epoch;
+        return site.plan;
     }
     if (tPlans.made > 64 + tPlans.used / 8) return nullptr;
-    if (tPlans.plans.size() >= 1024) tPlans.plans.clear();
+    if (tPlans.plans.size() >= 1024) {
+        tPlans.plans.clear();
+        ++tPlans.epoch;
+    }
     std::unique_ptr<Plan>& slot = tPlans.plans[key];
     if (!slot) slot = std::make_unique<Plan>();
     buildPlan(*slot, templ, steps, m, values, emptyValues, expanded);
     ++tPlans.made;
-    return slot.get();
-}
-
-// The calls whose values the last fill of a template took as they are, by
-// template: the next fill of it starts from there.
-std::uint64_t& expandedBefore(std::string_view templ, const TemplateFill::Step* steps, int m) {
-    struct Slot {
-        const char* templ = nullptr;
-        std::size_t size = 0;
-        const char* firstPlaceholder = nullptr;
-        int calls = 0;
-        std::uint64_t expanded = 0;
-    };
-    thread_local std::array<Slot, 64> recentFills;
-    const char* first = m > 0 ? steps[0].placeholder : nullptr;
-    Slot& s = recentFills[((reinterpret_cast<std::uintptr_t>(templ.data()) >> 4) ^ static_cast<std::uintptr_t>(m)) % recentFills.size()];
-    if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != first || s.calls != m)
-        s = {templ.data(), templ.size(), first, m, 0};
-    return s.expanded;
+    site.plan = slot.get();
+    site.epoch = tPlans.epoch;
+    return site.plan;
 }
 
 }  // namespace
@@ -631,11 +676,11 @@ void TemplateFill::settle() const {
     std::uint64_t emptyValues = 0;
     for (int k = 0; k < m; ++k)
         if (steps_[static_cast<std::size_t>(k)].valueSize == 0) emptyValues |= std::uint64_t{1} << k;
-    std::uint64_t& hint = expandedBefore(source_, steps_.data(), m);
-    std::uint64_t expanded = hint & ~emptyValues;
+    FillSite& site = fillSite(source_, steps_.data(), m);
+    std::uint64_t expanded = site.expanded & ~emptyValues;
     const Plan* plan = nullptr;
     for (;;) {
-        plan = planFor(source_, steps_.data(), m, values_, emptyValues, expanded);
+        plan = planFor(site, source_, steps_.data(), m, values_, emptyValues, expanded);
         if (!plan || !plan->usable) {
             plan = nullptr;
             break;
@@ -645,22 +690,26 @@ void TemplateFill::settle() const {
         expanded |= std::uint64_t{1} << k;
     }
     if (plan) {
-        hint = expanded;
+        site.expanded = expanded;
         std::size_t size = plan->planBytes;
         for (int k = 0; k < m; ++k)
             size += plan->inserted[static_cast<std::size_t>(k)] * steps_[static_cast<std::size_t>(k)].valueSize;
+        // Pieces are short: each is copied as whole blocks of kSlack bytes,
+        // which the plan's bytes, the values and the result all have room
+        // for past their ends.
         std::string out = ownsSource_ ? spareBuffer() : std::move(text_);
-        if (out.size() < size) out.resize(size);
+        if (out.size() < size + kSlack) out.resize(size + kSlack);
+        values_.append(kSlack, '\0');
         char* d = out.data();
         const char* t = plan->bytes.data();
         const char* v = values_.data();
         for (const Plan::Piece& p : plan->pieces) {
             if (p.step < 0) {
-                std::memcpy(d, t + p.from, p.size);
+                copyPiece(d, t + p.from, p.size);
                 d += p.size;
             } else {
                 const Step& s = steps_[static_cast<std::size_t>(p.step)];
-                std::memcpy(d, v + s.valueAt, s.valueSize);
+                copyPiece(d, v + s.valueAt, s.valueSize);
                 d += s.valueSize;
             }
         }
