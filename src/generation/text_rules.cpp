@@ -287,7 +287,8 @@ struct Plan {
     // letters in both cases), as a table and, where they are few, as the
     // ASCII ones and whether any is of 0x80 or more.
     struct Firsts {
-        std::array<bool, 256> table{};
+        std::array<std::uint64_t, 4> table{};  // a bit per byte value
+        bool has(unsigned char b) const { return (table[b >> 6] >> (b & 63)) & 1; }
         std::array<char, 4> ascii{};
         int asciiCount = 0;
         bool high = false, few = true;
@@ -411,8 +412,8 @@ void buildPlan(Plan& plan, std::string_view templ, const TemplateFill::Step* ste
 
     Plan::Firsts seen;
     auto add = [&seen](unsigned char b) {
-        if (seen.table[b]) return;
-        seen.table[b] = true;
+        if (seen.has(b)) return;
+        seen.table[b >> 6] |= std::uint64_t{1} << (b & 63);
         if (b >= 0x80) {
             seen.high = true;
         } else if (seen.asciiCount < static_cast<int>(seen.ascii.size())) {
@@ -462,7 +463,7 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         // Whether a later placeholder starting at x agrees with the value.
         auto startsAt = [&](std::size_t x) {
             const auto b = static_cast<unsigned char>(v[x]);
-            if (!first.table[b]) return false;
+            if (!first.has(b)) return false;
             for (int t = k + 1; t < m; ++t) {
                 const std::string& ph = plan.calls[static_cast<std::size_t>(t)].placeholder;
                 if (!ph.empty() && foldLetter(static_cast<unsigned char>(ph[0])) == foldLetter(b) &&
