@@ -191,6 +191,7 @@ struct Utf16Hash {
 // Placeholders are the program's own words: each is converted once. Most
 // are literals, found again at the same address; a slot per address answers
 // those without hashing the words, and is believed only when its words match.
+// A converted placeholder is never removed: plans know it by its address.
 const std::string& placeholderGbk(QStringView placeholder) {
     struct Recent {
         const char16_t* at = nullptr;
