@@ -12,8 +12,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cstring>
-
 namespace vitrine {
 using namespace Qt::StringLiterals;
 
@@ -287,10 +285,14 @@ const QString& SettingsSnapshot::read(const QString& key) const {
     for (std::size_t i = keyHash(key) & mask;; i = (i + 1) & mask) {
         const auto* entry = index_[i];
         if (!entry) return missing;
+        // Keys are a few characters: compared here rather than by a call.
         const QString& k = entry->first;
-        if (k.size() == key.size() &&
-            std::memcmp(k.constData(), key.constData(), static_cast<std::size_t>(key.size()) * sizeof(QChar)) == 0)
-            return entry->second;
+        if (k.size() != key.size()) continue;
+        const QChar* a = k.constData();
+        const QChar* b = key.constData();
+        qsizetype j = 0;
+        while (j < key.size() && a[j] == b[j]) ++j;
+        if (j == key.size()) return entry->second;
     }
 }
 
