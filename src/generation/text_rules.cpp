@@ -245,6 +245,7 @@ bool endsClean(std::string_view bytes) {
 // Copies `n` bytes; up to kSlack bytes past both ends may be read and
 // written, and must be there.
 constexpr std::size_t kSlack = 32;
+constexpr std::size_t kLongestPlanned = std::size_t{32} << 10;
 inline void copyPiece(char* d, const char* s, std::size_t n) {
 #if defined(__SSE2__)
     if (n <= kSlack) {
@@ -681,7 +682,10 @@ void TemplateFill::settle() const {
     FillSite& site = fillSite(source_, steps_.data(), m);
     std::uint64_t expanded = site.expanded & ~emptyValues;
     const Plan* plan = nullptr;
-    for (;;) {
+    // A long template (an outer one from the template server) is filled
+    // once per generation: scanned by the rule, not worked out into a plan.
+    const bool planned = source_.size() <= kLongestPlanned;
+    while (planned) {
         plan = planFor(site, source_, steps_.data(), m, values_, emptyValues, expanded);
         if (!plan || !plan->usable) {
             plan = nullptr;
