@@ -1,8 +1,15 @@
 // Replace against a plain restatement of the rule: same result, no crash.
+// Then a template filled by several calls (TemplateFill, which works out
+// once where a template's placeholders fall and fills in one pass where it
+// may) against the same restatement applied call after call: the same
+// template filled again with other values, and once more from another
+// address, gives what the rule gives each time.
 #include "fuzz_input.h"
+#include "generation/gbk.h"
 #include "generation/text_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -33,6 +40,61 @@ std::string reference(const std::string& text, const std::string& ph, const std:
     return out;
 }
 
+constexpr int kCalls = 4;
+
+struct Call {
+    std::string placeholder, value;
+    int count;
+};
+
+std::string referenceChain(std::string text, const std::array<Call, kCalls>& calls) {
+    for (const Call& c : calls) text = reference(text, c.placeholder, c.value, c.count);
+    return text;
+}
+
+// The calls made as an emitter makes them: the program's placeholders come
+// as text, values as text or as bytes.
+std::string fill(std::string_view templ, const std::array<Call, kCalls>& calls, unsigned asText) {
+    vitrine::TemplateFill f(templ);
+    for (int k = 0; k < kCalls; ++k) {
+        const Call& c = calls[static_cast<std::size_t>(k)];
+        if ((asText >> k) & 1)
+            f.replace(vitrine::fromGbk(c.placeholder), vitrine::fromGbk(c.value), c.count);
+        else
+            f.replaceBytes(c.placeholder, c.value, c.count);
+    }
+    return f.take();
+}
+
+void checkFills(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return;
+    const auto parts = fuzzinput::split(data + 2, size - 2, 1 + 2 * kCalls);
+    const std::string& templ = parts[0];
+    std::array<Call, kCalls> calls;
+    for (int k = 0; k < kCalls; ++k)
+        calls[static_cast<std::size_t>(k)] = {parts[static_cast<std::size_t>(1 + 2 * k)],
+                                              parts[static_cast<std::size_t>(2 + 2 * k)], 1 + ((data[1] >> (2 * k)) & 3)};
+    // Text calls need GBK that comes back from a round through text.
+    unsigned asText = data[0] >> 4;
+    for (int k = 0; k < kCalls; ++k) {
+        const Call& c = calls[static_cast<std::size_t>(k)];
+        if (vitrine::toGbk(vitrine::fromGbk(c.placeholder)) != c.placeholder ||
+            vitrine::toGbk(vitrine::fromGbk(c.value)) != c.value)
+            asText &= ~(1u << k);
+    }
+    if (fill(templ, calls, asText) != referenceChain(templ, calls)) std::abort();
+    // The same template and placeholders with the values turned round.
+    std::array<Call, kCalls> other = calls;
+    for (int k = 0; k < kCalls; ++k)
+        other[static_cast<std::size_t>(k)].value = calls[static_cast<std::size_t>((k + 1) % kCalls)].value;
+    const unsigned otherAsText = asText & ((asText >> 1) | (asText << (kCalls - 1)));
+    if (fill(templ, other, otherAsText) != referenceChain(templ, other)) std::abort();
+    if (fill(templ, calls, asText) != referenceChain(templ, calls)) std::abort();
+    // The template's bytes from another address.
+    const std::string copy = templ;
+    if (fill(copy, calls, 0) != referenceChain(templ, calls)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string tail = text.substr(std::min(parts[2].size(), text.size()));
     vitrine::ReplaceInPlace(text, parts[1], std::string_view(text).substr(text.size() - tail.size()), count);
     if (text != reference(parts[0], parts[1], tail, count)) std::abort();
+    checkFills(data, size);
     return 0;
 }

@@ -224,6 +224,43 @@ SettingsSnapshot::SettingsSnapshot(const QString& path) {
     forEachEntry(decodeFile(path, &exists_), [&](QStringView k, QStringView v) {
         values_.try_emplace(k.toString(), ComponentSettingsFile::unescape(v));
     });
+    makeIndex();
+}
+
+SettingsSnapshot::SettingsSnapshot(const SettingsSnapshot& other) : values_(other.values_), exists_(other.exists_) {
+    makeIndex();
+}
+
+SettingsSnapshot& SettingsSnapshot::operator=(const SettingsSnapshot& other) {
+    if (this != &other) {
+        values_ = other.values_;
+        exists_ = other.exists_;
+        makeIndex();
+    }
+    return *this;
+}
+
+namespace {
+
+inline std::size_t keyHash(QStringView key) {
+    std::size_t h = 14695981039346656037ULL;
+    for (const QChar c : key) h = (h ^ c.unicode()) * 1099511628211ULL;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+void SettingsSnapshot::makeIndex() {
+    index_.clear();
+    if (values_.empty()) return;
+    std::size_t size = 8;
+    while (size < 2 * values_.size()) size *= 2;
+    index_.assign(size, nullptr);
+    for (const auto& entry : values_) {
+        std::size_t i = keyHash(entry.first) & (size - 1);
+        while (index_[i]) i = (i + 1) & (size - 1);
+        index_[i] = &entry;
+    }
 }
 
 SettingsSnapshot SettingsSnapshot::fromText(const QString& text, bool exists) {
@@ -232,6 +269,7 @@ SettingsSnapshot SettingsSnapshot::fromText(const QString& text, bool exists) {
     forEachEntry(text, [&](QStringView k, QStringView v) {
         s.values_.try_emplace(k.toString(), ComponentSettingsFile::unescape(v));
     });
+    s.makeIndex();
     return s;
 }
 
@@ -240,9 +278,22 @@ const SettingsSnapshot& SettingsSnapshot::none() {
     return empty;
 }
 
-QString SettingsSnapshot::read(const QString& key) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? QString() : it->second;
+const QString& SettingsSnapshot::read(const QString& key) const {
+    static const QString missing;
+    if (index_.empty()) return missing;
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t i = keyHash(key) & mask;; i = (i + 1) & mask) {
+        const auto* entry = index_[i];
+        if (!entry) return missing;
+        // Keys are a few characters: compared here rather than by a call.
+        const QString& k = entry->first;
+        if (k.size() != key.size()) continue;
+        const QChar* a = k.constData();
+        const QChar* b = key.constData();
+        qsizetype j = 0;
+        while (j < key.size() && a[j] == b[j]) ++j;
+        if (j == key.size()) return entry->second;
+    }
 }
 
 QString SettingsFolder::locateBase(const QString& programDir) {

@@ -62,7 +62,14 @@ private:
 class SettingsSnapshot {
 public:
     explicit SettingsSnapshot(const QString& path);
-    QString read(const QString& key) const;
+    SettingsSnapshot(const SettingsSnapshot& other);
+    SettingsSnapshot(SettingsSnapshot&&) noexcept = default;
+    SettingsSnapshot& operator=(const SettingsSnapshot& other);
+    SettingsSnapshot& operator=(SettingsSnapshot&&) noexcept = default;
+
+    // Empty text for a missing key. The reference stays valid as long as
+    // the snapshot does.
+    const QString& read(const QString& key) const;
     // Whether the file holds `key`, also with an empty value.
     bool contains(const QString& key) const { return values_.contains(key); }
     bool exists() const { return exists_; }
@@ -76,8 +83,13 @@ public:
 
 private:
     SettingsSnapshot() = default;
+    void makeIndex();
 
     std::map<QString, QString> values_;
+    // The entries of values_ by a hash of their keys, open addressing: an
+    // emitter reads a dozen keys or more. The entries of a map stay where
+    // they are when the map is moved, so only a copy makes the index again.
+    std::vector<const std::pair<const QString, QString>*> index_;
     bool exists_ = false;
 };
 

@@ -78,6 +78,31 @@ void appendGbk(std::string& out, QStringView text) {
     const auto n = static_cast<std::size_t>(text.size());
     if (n == 0) return;
     const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
+    if (n <= 64) {
+        // A short ASCII text (most cell values): narrowed on the stack and
+        // appended, without first making room in `out` and cutting it back.
+        char narrow[64];
+        unsigned any = 0;
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+        __m128i seen = _mm_setzero_si128();
+        for (; i + 8 <= n; i += 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            seen = _mm_or_si128(seen, _mm_and_si128(units, high));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(narrow + i), _mm_packus_epi16(units, units));
+        }
+        any = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(seen, _mm_setzero_si128()))) ^ 0xFFFFu;
+#endif
+        for (; i < n; ++i) {
+            any |= src[i] & 0xFF80u;
+            narrow[i] = static_cast<char>(src[i]);
+        }
+        if (any == 0) {
+            out.append(narrow, n);
+            return;
+        }
+    }
     const GbkTables* t = nullptr;
     std::size_t w = out.size();
     // Two bytes a unit hold every character GBK has; a reference makes more room.

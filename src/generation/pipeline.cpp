@@ -6,6 +6,7 @@
 #include "generation/text_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vitrine {
 using namespace Qt::StringLiterals;
@@ -90,8 +91,23 @@ GenerationResult generate(const GenerationInput& in) {
         out.emitterState = kEmitterStarted;
     };
 
+    // A row's kind is mostly a copy of the kind's own text: each text is
+    // looked up once and known again by its characters' address, which a
+    // held copy keeps for that text alone.
+    struct KnownKind {
+        QString kind;
+        Emitter emitter;
+    };
+    std::vector<KnownKind> known;
+    auto emitterOf = [&](const QString& kind) -> Emitter {
+        for (const KnownKind& k : known)
+            if (k.kind.constData() == kind.constData() && k.kind.size() == kind.size()) return k.emitter;
+        const Emitter emitter = in.emitterFor ? in.emitterFor(kind) : nullptr;
+        if (known.size() < 64) known.push_back({kind, emitter});
+        return emitter;
+    };
     for (int r = 2; r < in.components.rowCount(); ++r) {
-        const Emitter emitter = in.emitterFor ? in.emitterFor(in.components.getCell(r, col::Kind)) : nullptr;
+        const Emitter emitter = emitterOf(in.components.getCell(r, col::Kind));
         if (emitter) run(emitter, in.components, r);
     }
 

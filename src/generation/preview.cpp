@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -70,22 +71,56 @@ const char* nextSpecial(const char* p, const char* end) {
     return p;
 }
 
-// Writes the text of textSize() bytes at `d`, the plain stretches whole.
+// Writes the text of textSize() bytes at `d`. The code is looked at 64
+// bytes at a time: the plain stretches between the characters to escape are
+// copied sixteen bytes a store, which may write past a stretch's end (the
+// next part overwrites it) but never past the text's end, as the text still
+// to write is never shorter than the code still to read; reads stay 32 bytes
+// short of the code's end.
 char* writeAsText(char* d, std::string_view code) {
     const char* p = code.data();
     const char* const end = p + code.size();
-    while (p < end) {
-        const char* q = nextSpecial(p, end);
-        std::memcpy(d, p, static_cast<std::size_t>(q - p));
-        d += q - p;
-        if (q == end) break;
-        if (*q == '&') {
+    auto escape = [&d](char c) {
+        if (c == '&') {
             std::memcpy(d, "&amp;", 5);
             d += 5;
         } else {
             std::memcpy(d, "&lt;", 4);
             d += 4;
         }
+    };
+#if defined(__SSE2__)
+    auto copy = [&d](const char* from, std::size_t n) {
+        for (std::size_t i = 0; i < n; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        d += n;
+    };
+    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');
+    auto specials = [&](const char* at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return static_cast<std::uint64_t>(static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, lt)))));
+    };
+    while (end - p >= 96) {
+        std::uint64_t mask = specials(p) | specials(p + 16) << 16 | specials(p + 32) << 32 | specials(p + 48) << 48;
+        const char* run = p;
+        for (; mask != 0; mask &= mask - 1) {
+            const char* q = p + __builtin_ctzll(mask);
+            copy(run, static_cast<std::size_t>(q - run));
+            escape(*q);
+            run = q + 1;
+        }
+        p += 64;
+        copy(run, static_cast<std::size_t>(p - run));
+    }
+#endif
+    while (p < end) {
+        const char* q = nextSpecial(p, end);
+        std::memcpy(d, p, static_cast<std::size_t>(q - p));
+        d += q - p;
+        if (q == end) break;
+        escape(*q);
         p = q + 1;
     }
     return d;

@@ -10,9 +10,14 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vitrine {
 namespace {
@@ -166,14 +171,15 @@ std::string Replace(std::string_view text, std::string_view placeholder, std::st
 
 namespace {
 
-// Buffers of finished fills, taken up again by the next ones.
+// Buffers of finished fills, taken up again by the next ones. A buffer
+// comes with what it held, so that a fill that writes it whole does not
+// clear it first.
 thread_local std::vector<std::string> tSpareBuffers;
 
 std::string spareBuffer() {
     if (tSpareBuffers.empty()) return {};
     std::string s = std::move(tSpareBuffers.back());
     tSpareBuffers.pop_back();
-    s.clear();
     return s;
 }
 
@@ -185,6 +191,7 @@ struct Utf16Hash {
 // Placeholders are the program's own words: each is converted once. Most
 // are literals, found again at the same address; a slot per address answers
 // those without hashing the words, and is believed only when its words match.
+// A converted placeholder is never removed: plans know it by its address.
 const std::string& placeholderGbk(QStringView placeholder) {
     struct Recent {
         const char16_t* at = nullptr;
@@ -205,25 +212,527 @@ const std::string& placeholderGbk(QStringView placeholder) {
 
 }  // namespace
 
-TemplateFill::TemplateFill(std::string_view gbkTemplate) : text_(spareBuffer()) { text_.assign(gbkTemplate); }
+namespace {
 
-TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()) { appendGbk(text_, templateText); }
+// Whether `bytes`, scanned from its start, ends where a character ends. The
+// place after a byte below 0x80 always starts a character (the byte was one,
+// or a character's second byte), so only the bytes of 0x80 or more at the end
+// count: they pair up exactly when there is an even number of them.
+bool endsClean(std::string_view bytes) {
+    std::size_t high = 0;
+    for (std::size_t i = bytes.size(); i > 0 && static_cast<unsigned char>(bytes[i - 1]) >= 0x80; --i) ++high;
+    return high % 2 == 0;
+}
+
+// Where a fill's placeholders fall in its template, worked out once for a
+// template, a list of calls (placeholders and counts) and which of the calls
+// insert nothing. The template's bytes are scanned as the rule scans them,
+// with every inserted value standing as one opaque piece that no placeholder
+// is compared into. That is what the rule does with the values at hand when
+// (a) every placeholder ends where a character ends, so that the character
+// boundaries of the template never move, (b) every inserted value ends where
+// a character ends, and (c) no later call's placeholder can match over any
+// byte of an inserted value: none starting inside the value agrees with it,
+// and none starting in the template before it agrees with the template's
+// bytes there and then with the value's. (a) is part of the plan; the places
+// of (c) where a placeholder reaches a value from the template are noted in
+// it, and (b) and (c) are checked for each fill's values (misfit()).
+//
+// Some values are meant to be filled further: a piece of template put in by
+// one call for later calls to fill, a cell holding a placeholder. A plan can
+// take such values as they are ("expanded"): their bytes are scanned like
+// the template's, and the plan holds only for those very bytes.
+// Copies `n` bytes; up to kSlack bytes past both ends may be read and
+// written, and must be there.
+constexpr std::size_t kSlack = 32;
+constexpr std::size_t kLongestPlanned = std::size_t{32} << 10;
+inline void copyPiece(char* d, const char* s, std::size_t n) {
+#if defined(__SSE2__)
+    if (n <= kSlack) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), b);
+        return;
+    }
+#endif
+    std::memcpy(d, s, n);
+}
+
+struct Plan {
+    struct Call {
+        std::string placeholder;
+        const char* lasting;  // the placeholder's lasting address, or null
+        int count;
+        std::uint32_t expandedAt, expandedSize;  // an expanded value, in bytes
+    };
+    struct Piece {
+        std::uint32_t from, size;  // plan bytes, when step < 0
+        int step;                  // otherwise the value of this call
+    };
+    // Call `call`'s placeholder agrees with the text up to the value of call
+    // `value`, which it reaches with its byte `reach`.
+    struct Reach {
+        int call, value;
+        std::uint32_t reach;
+        bool operator==(const Reach&) const = default;
+    };
+    std::size_t templateSize = 0;
+    std::string bytes;  // the template, then the expanded values
+    std::vector<Call> calls;
+    std::uint64_t emptyValues = 0, expanded = 0;
+    bool usable = true;
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> inserted;  // per call: how many times its value goes in as a piece
+    std::vector<Reach> reaches;
+    // Per call: the first bytes of the later calls' placeholders (ASCII
+    // letters in both cases), as a table and, where they are few, as the
+    // ASCII ones and whether any is of 0x80 or more.
+    struct Firsts {
+        std::array<std::uint64_t, 4> table{};  // a bit per byte value
+        bool has(unsigned char b) const { return (table[b >> 6] >> (b & 63)) & 1; }
+        std::array<char, 4> ascii{};
+        int asciiCount = 0;
+        bool high = false, few = true;
+    };
+    std::vector<Firsts> firstBytes;
+    std::size_t planBytes = 0;  // bytes of the result taken from `bytes`
+};
+
+inline std::string_view placeholderOf(const TemplateFill::Step& s, const std::string& values) {
+    return s.placeholder ? std::string_view(s.placeholder, s.placeholderSize)
+                         : std::string_view(values).substr(s.placeholderAt, s.placeholderSize);
+}
+inline std::string_view valueOf(const TemplateFill::Step& s, const std::string& values) {
+    return std::string_view(values).substr(s.valueAt, s.valueSize);
+}
+
+void buildPlan(Plan& plan, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
+               std::uint64_t emptyValues, std::uint64_t expanded) {
+    plan = Plan{};
+    plan.templateSize = templ.size();
+    plan.bytes.assign(templ);
+    plan.emptyValues = emptyValues;
+    plan.expanded = expanded;
+    plan.inserted.assign(static_cast<std::size_t>(m), 0);
+    plan.firstBytes.resize(static_cast<std::size_t>(m));
+    for (int k = 0; k < m; ++k) {
+        const std::string_view ph = placeholderOf(steps[k], values);
+        Plan::Call c{std::string(ph), steps[k].placeholder, steps[k].count, 0, 0};
+        if ((expanded >> k) & 1) {
+            c.expandedAt = static_cast<std::uint32_t>(plan.bytes.size());
+            c.expandedSize = steps[k].valueSize;
+            plan.bytes.append(valueOf(steps[k], values));
+        }
+        plan.calls.push_back(std::move(c));
+        if (!endsClean(ph)) plan.usable = false;
+    }
+    if (!plan.usable) return;
+
+    plan.bytes.append(kSlack, '\0');  // room for copyPiece()
+
+    // The text as it stands after each call: an offset into the plan's
+    // bytes, or -1 - k for the value of call k.
+    std::vector<std::int32_t> text(templ.size()), next;
+    for (std::size_t i = 0; i < templ.size(); ++i) text[i] = static_cast<std::int32_t>(i);
+    const std::string& bytes = plan.bytes;
+    auto byteAt = [&](std::int32_t e) { return static_cast<unsigned char>(bytes[static_cast<std::size_t>(e)]); };
+    for (int k = 0; k < m; ++k) {
+        const Plan::Call& call = plan.calls[static_cast<std::size_t>(k)];
+        const std::string_view ph = call.placeholder;
+        const int count = steps[k].count;
+        if (text.empty() || ph.empty() || count <= 0) continue;
+        const bool empty = (emptyValues >> k) & 1, expand = (expanded >> k) & 1;
+        next.clear();
+        std::size_t i = 0;
+        int done = 0;
+        while (i < text.size()) {
+            const std::int32_t e = text[i];
+            if (e < 0) {  // a value: one piece, ending where a character ends
+                next.push_back(e);
+                ++i;
+                continue;
+            }
+            if (done < count) {
+                // Compared up to the text's end: a window that reaches a
+                // value may find more bytes there than the plan's text has.
+                bool match = true;
+                std::size_t j = 0;
+                for (; match && j < ph.size() && i + j < text.size(); ++j) {
+                    if (text[i + j] < 0) {
+                        const Plan::Reach r{k, -1 - text[i + j], static_cast<std::uint32_t>(j)};
+                        if (std::find(plan.reaches.begin(), plan.reaches.end(), r) == plan.reaches.end())
+                            plan.reaches.push_back(r);
+                        match = false;
+                    } else {
+                        match = foldLetter(byteAt(text[i + j])) == foldLetter(static_cast<unsigned char>(ph[j]));
+                    }
+                }
+                if (match && j == ph.size()) {
+                    if (expand) {
+                        for (std::uint32_t b = 0; b < call.expandedSize; ++b)
+                            next.push_back(static_cast<std::int32_t>(call.expandedAt + b));
+                    } else if (!empty) {
+                        next.push_back(-1 - k);
+                    }
+                    i += ph.size();
+                    ++done;
+                    continue;
+                }
+            }
+            next.push_back(e);
+            ++i;
+            if (byteAt(e) >= 0x80 && i < text.size()) {
+                // A character's second byte. A value starts where a
+                // character does; one that would not is left to the rule.
+                if (text[i] < 0) {
+                    plan.usable = false;
+                    return;
+                }
+                next.push_back(text[i]);
+                ++i;
+            }
+        }
+        text.swap(next);
+    }
+
+    for (std::size_t i = 0; i < text.size();) {
+        const std::int32_t e = text[i];
+        if (e < 0) {
+            const int step = -1 - e;
+            plan.pieces.push_back({0, 0, step});
+            ++plan.inserted[static_cast<std::size_t>(step)];
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < text.size() && text[j] == text[j - 1] + 1) ++j;
+        plan.pieces.push_back({static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(j - i), -1});
+        plan.planBytes += j - i;
+        i = j;
+    }
+
+    Plan::Firsts seen;
+    auto add = [&seen](unsigned char b) {
+        if (seen.has(b)) return;
+        seen.table[b >> 6] |= std::uint64_t{1} << (b & 63);
+        if (b >= 0x80) {
+            seen.high = true;
+        } else if (seen.asciiCount < static_cast<int>(seen.ascii.size())) {
+            seen.ascii[static_cast<std::size_t>(seen.asciiCount++)] = static_cast<char>(b);
+        } else {
+            seen.few = false;
+        }
+    };
+    for (int k = m - 1; k >= 0; --k) {
+        plan.firstBytes[static_cast<std::size_t>(k)] = seen;
+        const std::string_view ph = plan.calls[static_cast<std::size_t>(k)].placeholder;
+        if (ph.empty() || steps[k].count <= 0) continue;
+        const auto b = static_cast<unsigned char>(ph[0]);
+        add(b);
+        const unsigned char f = foldLetter(b);
+        if (f >= 'a' && f <= 'z') {
+            add(f);
+            add(static_cast<unsigned char>(f - ('a' - 'A')));
+        }
+    }
+}
+
+// Whether `ph` placed with its first byte at `at` of `value` (at may be
+// negative) agrees with the value wherever the two overlap.
+bool agrees(std::string_view value, std::string_view ph, std::ptrdiff_t at) {
+    const auto n = static_cast<std::ptrdiff_t>(value.size()), l = static_cast<std::ptrdiff_t>(ph.size());
+    const std::ptrdiff_t lo = std::max<std::ptrdiff_t>(0, at), hi = std::min(n, at + l);
+    for (std::ptrdiff_t x = lo; x < hi; ++x)
+        if (foldLetter(static_cast<unsigned char>(value[static_cast<std::size_t>(x)])) !=
+            foldLetter(static_cast<unsigned char>(ph[static_cast<std::size_t>(x - at)])))
+            return false;
+    return lo < hi;
+}
+
+// The first call whose value breaks (b) or (c) of Plan, or -1 when the plan
+// holds for these values.
+int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::string& values) {
+    for (const Plan::Reach& r : plan.reaches)
+        if (agrees(valueOf(steps[r.value], values), plan.calls[static_cast<std::size_t>(r.call)].placeholder,
+                   -static_cast<std::ptrdiff_t>(r.reach)))
+            return r.value;
+    for (int k = 0; k + 1 < m; ++k) {
+        if (plan.inserted[static_cast<std::size_t>(k)] == 0) continue;
+        const std::string_view v = valueOf(steps[k], values);
+        if (!steps[k].valueClean && !endsClean(v)) return k;
+        const Plan::Firsts& first = plan.firstBytes[static_cast<std::size_t>(k)];
+        // Whether a later placeholder starting at x agrees with the value.
+        auto startsAt = [&](std::size_t x) {
+            const auto b = static_cast<unsigned char>(v[x]);
+            if (!first.has(b)) return false;
+            for (int t = k + 1; t < m; ++t) {
+                const std::string& ph = plan.calls[static_cast<std::size_t>(t)].placeholder;
+                if (!ph.empty() && foldLetter(static_cast<unsigned char>(ph[0])) == foldLetter(b) &&
+                    agrees(v, ph, static_cast<std::ptrdiff_t>(x)))
+                    return true;
+            }
+            return false;
+        };
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, looking only at those a placeholder may
+        // start with.
+        if (first.few) {
+            __m128i ascii[4];
+            for (int a = 0; a < first.asciiCount; ++a) ascii[a] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
+            for (; x + 16 <= v.size(); x += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + x));
+                unsigned mask = first.high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
+                for (int a = 0; a < first.asciiCount; ++a)
+                    mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[a])));
+                for (; mask != 0; mask &= mask - 1)
+                    if (startsAt(x + static_cast<std::size_t>(__builtin_ctz(mask)))) return k;
+            }
+        }
+#endif
+        for (; x < v.size(); ++x)
+            if (startsAt(x)) return k;
+    }
+    return -1;
+}
+
+// Plans by template and calls; a plan found here is believed only when its
+// template, calls and expanded values are those at hand. Plans are made
+// only while they are used many times over: a fill whose template or
+// expanded values change every time is left to the rule.
+struct PlanCache {
+    std::unordered_map<std::uint64_t, std::unique_ptr<Plan>> plans;
+    std::uint64_t used = 0, made = 0;
+    std::uint64_t epoch = 0;  // counts the clearings, which free every plan
+};
+thread_local PlanCache tPlans;
+
+inline std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+// A hash of a few of the bytes: enough to tell plans apart, which are then
+// compared whole anyway.
+inline std::uint64_t hashBytes(std::uint64_t h, std::string_view bytes) {
+    h = mix(h, bytes.size());
+    if (bytes.size() >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, bytes.data(), 8);
+        std::memcpy(&tail, bytes.data() + bytes.size() - 8, 8);
+        return mix(mix(h, head), tail);
+    }
+    for (const char c : bytes) h = h * 131 + static_cast<unsigned char>(c);
+    return h;
+}
+
+// What the last fill at the same template did: the calls whose values it
+// took as they are, and its plan, tried first by the next fill there.
+struct FillSite {
+    const char* templ = nullptr;
+    std::size_t size = 0;
+    const char* firstPlaceholder = nullptr;
+    int calls = 0;
+    std::uint64_t expanded = 0;
+    const Plan* plan = nullptr;
+    std::uint64_t epoch = 0;
+};
+
+FillSite& fillSite(std::string_view templ, const TemplateFill::Step* steps, int m) {
+    thread_local std::array<FillSite, 64> sites;
+    const char* first = m > 0 ? steps[0].placeholder : nullptr;
+    FillSite& s = sites[((reinterpret_cast<std::uintptr_t>(templ.data()) >> 4) ^ static_cast<std::uintptr_t>(m)) % sites.size()];
+    if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != first || s.calls != m)
+        s = {templ.data(), templ.size(), first, m, 0, nullptr, 0};
+    return s;
+}
+
+bool samePlan(const Plan& p, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
+              std::uint64_t emptyValues, std::uint64_t expanded) {
+    if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
+        std::string_view(p.bytes).substr(0, p.templateSize) != templ)
+        return false;
+    for (int k = 0; k < m; ++k) {
+        const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
+        if (c.count != steps[k].count) return false;
+        if (!(c.lasting && c.lasting == steps[k].placeholder) && c.placeholder != placeholderOf(steps[k], values))
+            return false;
+        if (((expanded >> k) & 1) &&
+            std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values))
+            return false;
+    }
+    return true;
+}
+
+const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::Step* steps, int m,
+                    const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
+    auto same = [&](const Plan& p) { return samePlan(p, templ, steps, m, values, emptyValues, expanded); };
+    if (site.plan && site.epoch == tPlans.epoch && same(*site.plan)) {
+        ++tPlans.used;
+        return site.plan;
+    }
+    std::uint64_t key = mix(reinterpret_cast<std::uintptr_t>(templ.data()), templ.size());
+    key = mix(mix(key, emptyValues), expanded);
+    for (int k = 0; k < m; ++k) {
+        const TemplateFill::Step& s = steps[k];
+        std::uint64_t h = s.placeholder ? reinterpret_cast<std::uintptr_t>(s.placeholder)
+                                        : hashBytes(0, placeholderOf(s, values));
+        if ((expanded >> k) & 1) h = hashBytes(h, valueOf(s, values));
+        key = mix(mix(key, h), (static_cast<std::uint64_t>(s.placeholderSize) << 32) ^ static_cast<std::uint32_t>(s.count));
+    }
+    const auto found = tPlans.plans.find(key);
+    if (found != tPlans.plans.end() && same(*found->second)) {
+        ++tPlans.used;
+        site.plan = found->second.get();
+        site.epoch = tPlans.epoch;
+        return site.plan;
+    }
+    if (tPlans.made > 64 + tPlans.used / 8) return nullptr;
+    if (tPlans.plans.size() >= 1024) {
+        tPlans.plans.clear();
+        ++tPlans.epoch;
+    }
+    std::unique_ptr<Plan>& slot = tPlans.plans[key];
+    if (!slot) slot = std::make_unique<Plan>();
+    buildPlan(*slot, templ, steps, m, values, emptyValues, expanded);
+    ++tPlans.made;
+    site.plan = slot.get();
+    site.epoch = tPlans.epoch;
+    return site.plan;
+}
+
+}  // namespace
+
+TemplateFill::TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTemplate)), source_(text_), ownsSource_(true) {}
+
+TemplateFill::TemplateFill(std::string_view gbkTemplate) : text_(spareBuffer()), source_(gbkTemplate) {}
+
+TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), ownsSource_(true) {
+    text_.clear();
+    appendGbk(text_, templateText);
+    source_ = text_;
+}
 
 TemplateFill::~TemplateFill() {
     if (text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
+    if (values_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(values_));
+}
+
+void TemplateFill::note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean,
+                        int count) {
+    Step& s = steps_[static_cast<std::size_t>(stepCount_++)];
+    s.placeholder = placeholder;
+    s.placeholderAt = 0;
+    s.placeholderSize = static_cast<std::uint32_t>(placeholderCopy.size());
+    if (!placeholder) {
+        s.placeholderAt = static_cast<std::uint32_t>(values_.size());
+        values_.append(placeholderCopy);
+    }
+    s.valueAt = static_cast<std::uint32_t>(valueAt);
+    s.valueSize = static_cast<std::uint32_t>(values_.size() - valueAt - (placeholder ? 0 : placeholderCopy.size()));
+    s.count = count;
+    s.valueClean = valueClean;
 }
 
 TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
-    thread_local std::string valueGbk;
-    valueGbk.clear();
-    appendGbk(valueGbk, value);
-    ReplaceInPlace(text_, placeholderGbk(placeholder), valueGbk, count);
+    if (count <= 0 || placeholder.isEmpty()) return *this;  // Replace leaves the text as it is
+    if (stepCount_ == kMaxSteps) settle();
+    if (values_.empty() && values_.capacity() < 64) values_ = spareBuffer(), values_.clear();
+    const std::string& ph = placeholderGbk(placeholder);
+    const std::size_t at = values_.size();
+    appendGbk(values_, value);
+    note(ph.data(), ph, at, true, count);
     return *this;
 }
 
 TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count) {
-    ReplaceInPlace(text_, placeholderGbk, valueGbk, count);
+    if (count <= 0 || placeholderGbk.empty()) return *this;
+    if (valueGbk.size() > (std::size_t{1} << 16) || values_.size() > (std::size_t{1} << 24)) {
+        // A large value (a whole code being wrapped) goes in where it is,
+        // instead of being copied to be noted.
+        settle();
+        ReplaceInPlace(text_, placeholderGbk, valueGbk, count);
+        source_ = text_;
+        return *this;
+    }
+    if (stepCount_ == kMaxSteps) settle();
+    if (values_.empty() && values_.capacity() < 64) values_ = spareBuffer(), values_.clear();
+    const std::size_t at = values_.size();
+    values_.append(valueGbk);
+    // The value first, then the placeholder: note() finds the value's size
+    // from both.
+    note(nullptr, placeholderGbk, at, false, count);
     return *this;
+}
+
+void TemplateFill::settle() const {
+    const int m = stepCount_;
+    if (m == 0) {
+        if (!ownsSource_) {
+            text_.assign(source_);
+            ownsSource_ = true;
+            source_ = text_;
+        }
+        return;
+    }
+    std::uint64_t emptyValues = 0;
+    for (int k = 0; k < m; ++k)
+        if (steps_[static_cast<std::size_t>(k)].valueSize == 0) emptyValues |= std::uint64_t{1} << k;
+    FillSite& site = fillSite(source_, steps_.data(), m);
+    std::uint64_t expanded = site.expanded & ~emptyValues;
+    const Plan* plan = nullptr;
+    // A long template (an outer one from the template server) is filled
+    // once per generation: scanned by the rule, not worked out into a plan.
+    const bool planned = source_.size() <= kLongestPlanned;
+    while (planned) {
+        plan = planFor(site, source_, steps_.data(), m, values_, emptyValues, expanded);
+        if (!plan || !plan->usable) {
+            plan = nullptr;
+            break;
+        }
+        const int k = misfit(*plan, steps_.data(), m, values_);
+        if (k < 0) break;
+        expanded |= std::uint64_t{1} << k;
+    }
+    if (plan) {
+        site.expanded = expanded;
+        std::size_t size = plan->planBytes;
+        for (int k = 0; k < m; ++k)
+            size += plan->inserted[static_cast<std::size_t>(k)] * steps_[static_cast<std::size_t>(k)].valueSize;
+        // Pieces are short: each is copied as whole blocks of kSlack bytes,
+        // which the plan's bytes, the values and the result all have room
+        // for past their ends.
+        std::string out = ownsSource_ ? spareBuffer() : std::move(text_);
+        if (out.size() < size + kSlack) out.resize(size + kSlack);
+        values_.append(kSlack, '\0');
+        char* d = out.data();
+        const char* t = plan->bytes.data();
+        const char* v = values_.data();
+        for (const Plan::Piece& p : plan->pieces) {
+            if (p.step < 0) {
+                copyPiece(d, t + p.from, p.size);
+                d += p.size;
+            } else {
+                const Step& s = steps_[static_cast<std::size_t>(p.step)];
+                copyPiece(d, v + s.valueAt, s.valueSize);
+                d += s.valueSize;
+            }
+        }
+        out.resize(size);
+        if (ownsSource_ && text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
+        text_ = std::move(out);
+    } else {
+        if (!ownsSource_) text_.assign(source_);
+        for (int k = 0; k < m; ++k) {
+            const Step& s = steps_[static_cast<std::size_t>(k)];
+            ReplaceInPlace(text_, placeholderOf(s, values_), valueOf(s, values_), s.count);
+        }
+    }
+    ownsSource_ = true;
+    source_ = text_;
+    stepCount_ = 0;
+    values_.clear();
 }
 
 QString formatNumber(double value) {

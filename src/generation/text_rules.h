@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,13 +25,24 @@ void ReplaceInPlace(std::string& text, std::string_view placeholder, std::string
 std::size_t FindPlaceholder(std::string_view text, std::string_view placeholder);
 
 // A template being filled: each call applies Replace to the result of the
-// previous one, so the order of the calls is part of the template. A fill
-// works in a buffer that earlier fills of the thread left behind, converts
-// each placeholder to GBK once per run and each value once per call, so that
-// filling allocates nothing once the buffers have grown.
+// previous one, so the order of the calls is part of the template.
+//
+// The calls are noted and carried out together when the text is asked for.
+// A template is mostly filled again and again with the same calls, so where
+// its placeholders fall is worked out once: a plan of which stretches of the
+// template and which values make the result, written in one pass. A plan
+// holds for the values at hand only when none of them can meet a later call's
+// placeholder (inside the value or across its edges) and none ends inside a
+// character; otherwise, and for placeholders that end inside a character, the
+// calls run one after another as the rule states them. Either way the result
+// is byte for byte that of Replace applied call after call.
+//
+// A template given as std::string_view is read when the text is asked for,
+// so it must stay as it is until then; the emitters pass their converted
+// templates, which live as long as the program.
 class TemplateFill {
 public:
-    explicit TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTemplate)) {}
+    explicit TemplateFill(std::string&& gbkTemplate);
     explicit TemplateFill(std::string_view gbkTemplate);
     explicit TemplateFill(QStringView templateText);
     ~TemplateFill();
@@ -38,13 +50,43 @@ public:
     TemplateFill& operator=(const TemplateFill&) = delete;
 
     TemplateFill& replace(QStringView placeholder, QStringView value, int count);
+    // The bytes are copied: they need not outlive the call.
     TemplateFill& replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count);
 
-    const std::string& bytes() const { return text_; }
-    std::string take() { return std::move(text_); }
+    const std::string& bytes() const {
+        settle();
+        return text_;
+    }
+    std::string take() {
+        settle();
+        source_ = {};
+        return std::move(text_);
+    }
+
+    // One noted call: the placeholder and the value, either in values_ or
+    // (for the program's own converted placeholders) where they always are.
+    struct Step {
+        const char* placeholder;  // null: at placeholderAt in values_
+        std::uint32_t placeholderAt, placeholderSize;
+        std::uint32_t valueAt, valueSize;
+        int count;
+        bool valueClean;  // known to end at the end of a character
+    };
+    static constexpr int kMaxSteps = 64;
 
 private:
-    std::string text_;
+    void note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean, int count);
+    void settle() const;
+
+    // The filled text once settled; before, the template when it is owned.
+    mutable std::string text_;
+    // The text the noted calls apply to: a caller's template, or text_.
+    mutable std::string_view source_;
+    mutable bool ownsSource_ = false;
+    // The noted calls' values and copied placeholders.
+    mutable std::string values_;
+    mutable std::array<Step, kMaxSteps> steps_;
+    mutable int stepCount_ = 0;
 };
 
 // A computed number: at most 13 significant digits, no trailing zeros, exponent

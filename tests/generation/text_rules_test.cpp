@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace vitrine;
 
 namespace {
@@ -51,6 +55,69 @@ TEST(ReplaceTest, LaterCallsSeeEarlierValues) {
     fill.replace(u"#链接", u"http://x/?q=提示", 1).replace(u"提示", u"T", 1);
     EXPECT_EQ(fromGbk(fill.bytes()), QStringLiteral("<a href=\"http://x/?q=T\" title=\"提示\">"));
 }
+
+// A template filled again and again with the same calls: plain values
+// first, then values that meet a later call's placeholder, then plain ones
+// again. Every fill gives what Replace gives call after call, whatever the
+// fills before it were.
+struct FillCase {
+    const char* name;
+    std::string templ;
+    std::vector<std::pair<std::string, int>> calls;  // placeholder, count
+    std::vector<std::string> plain, meeting;         // a value per call
+    std::string plainResult, meetingResult;
+    bool asText = false;  // the calls as emitters make them, with text
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TemplateFillTest : public ::testing::TestWithParam<FillCase> {};
+
+std::string fillWith(const FillCase& c, const std::string& templ, const std::vector<std::string>& values) {
+    TemplateFill fill(std::string_view{templ});
+    for (std::size_t k = 0; k < c.calls.size(); ++k) {
+        if (c.asText)
+            fill.replace(fromGbk(c.calls[k].first), fromGbk(values[k]), c.calls[k].second);
+        else
+            fill.replaceBytes(c.calls[k].first, values[k], c.calls[k].second);
+    }
+    return fill.take();
+}
+
+TEST_P(TemplateFillTest, GivesWhatTheRuleGivesCallAfterCall) {
+    const FillCase& c = GetParam();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(fillWith(c, c.templ, c.plain), c.plainResult) << c.name << " round " << round;
+        EXPECT_EQ(fillWith(c, c.templ, c.meeting), c.meetingResult) << c.name << " round " << round;
+    }
+    // The same template bytes at another address.
+    const std::string copy = c.templ;
+    EXPECT_EQ(fillWith(c, copy, c.meeting), c.meetingResult) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemplateFillTest,
+    ::testing::Values(
+        FillCase{"a value holding a later placeholder is filled by it", g(u"<a href=\"#链接\" title=\"提示\">"),
+                 {{g(u"#链接"), 1}, {g(u"提示"), 1}}, {"http://x/", "T"}, {g(u"http://x/?q=提示"), "T"},
+                 "<a href=\"http://x/\" title=\"T\">", g(u"<a href=\"http://x/?q=T\" title=\"提示\">"), true},
+        FillCase{"an empty value joins the text around it", g(u"宽@@度 宽度"), {{"@@", 1}, {g(u"宽度"), 1}}, {"x", "9"},
+                 {"", "9"}, g(u"宽x度 9"), g(u"9 宽度")},
+        FillCase{"a value ending in the first half of a later placeholder", g(u"<v>度 宽度"), {{"<v>", 1}, {g(u"宽度"), 1}},
+                 {"w", "9"}, {g(u"宽"), "9"}, g(u"w度 9"), g(u"9 宽度")},
+        FillCase{"a value starting with the second half of a later placeholder", g(u"宽<v> 宽度"),
+                 {{"<v>", 1}, {g(u"宽度"), 1}}, {"px", "9"}, {g(u"度px"), "9"}, g(u"宽px 9"), g(u"9px 宽度")},
+        FillCase{"a later placeholder held whole by a value, counted first", g(u"<v> 宽度 宽度"),
+                 {{"<v>", 1}, {g(u"宽度"), 2}}, {"a", "9"}, {g(u"[宽度]"), "9"}, "a 9 9", g(u"[9] 9 宽度")},
+        // 0xB0 left alone takes the next byte as its second: the "A" after
+        // it is no longer where a character starts.
+        FillCase{"a value ending inside a character", "<v>AB A", {{"<v>", 1}, {"A", 1}}, {"z", "y"}, {"\xB0", "y"},
+                 "zyB A", "\xB0" "AB y"},
+        // 0x81 0x41 is one character whose second byte is the letter A.
+        FillCase{"no match at the second byte of a character inside a value", "<v> A", {{"<v>", 1}, {"a", 1}},
+                 {"z", "y"}, {"\x81" "A", "y"}, "z y", "\x81" "A y"},
+        FillCase{"letters of a value equal in either case", g(u"<v> nirova版本"), {{"<v>", 1}, {g(u"Nirova版本"), 1}},
+                 {"x", "sn"}, {g(u"NIROVA版本"), "sn"}, g(u"x sn"), g(u"sn nirova版本")}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(NumberFormat, Examples) {
     const std::pair<double, const char*> cases[] = {
