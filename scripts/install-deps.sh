@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   chromium
-  xvfb xauth
+  xvfb xauth xdotool xclip
   fonts-wqy-microhei
 )
 

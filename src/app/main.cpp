@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
     vitrine::EditorOptions options;
     options.templateServer = vitrine::TemplateSource::configuredServer();
+    options.autosaveFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/autosave.vitrine"_s;
     vitrine::MainWindow window(std::move(folder), opened == vitrine::SettingsFolder::OpenResult::Ok, options);
     // The program's life is the main window's: "背景设置" and the property
     // windows go with it.

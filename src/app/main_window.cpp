@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/autosave.h"
 #include "app/builtin_pictures.h"
 #include "app/code_generation.h"
 #include "app/component_editing.h"
@@ -22,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -122,6 +124,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     undoButton_->setEnabled(false);
     redoButton_->setEnabled(false);
     connect(history_, &EditHistory::changed, this, &MainWindow::updateTitle);
+    autosave_ = new Autosave(options_.autosaveFile, [this] { return captureLayout(); }, this);
+    connect(history_, &EditHistory::changed, autosave_, &Autosave::changed);
 
     // Until every change tells of itself, the title looks a second at a time.
     auto* titleTimer = new QTimer(this);
@@ -263,6 +267,7 @@ void MainWindow::start() {
     files_->markUnchanged();
     history_->reset();
     templates_->start(options_.templateServer);
+    offerRecovery();
 }
 
 QSize MainWindow::screenSize() const {
@@ -506,6 +511,34 @@ void MainWindow::putLayout(const LayoutFile& layout, bool showModuleSettings) {
     refreshLayers();
 }
 
+void MainWindow::offerRecovery() {
+    if (!autosave_->leftBehind()) return;
+    QMessageBox box(QMessageBox::Question, u"Vitrine"_s,
+                    u"上次编辑器没有正常关闭，找到了它自动保存的布局。\n要恢复这个布局吗？"_s, QMessageBox::NoButton, this);
+    box.setObjectName(u"恢复提示"_s);
+    QPushButton* restore = box.addButton(u"恢复"_s, QMessageBox::AcceptRole);
+    box.addButton(u"放弃"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    if (box.clickedButton() != restore) {
+        autosave_->discard();
+        return;
+    }
+    const LayoutReadResult read = autosave_->read();
+    if (!read.layout || !ComponentEditing::fits(*read.layout)) {
+        autosave_->setAside();
+        showStatus(u"自动保存的布局无法读取，已另存为 %1，当前布局没有改变..."_s.arg(
+            QDir::toNativeSeparators(autosave_->path() + u".unreadable"_s)));
+        return;
+    }
+    putLayout(*read.layout, true);
+    // Not saved anywhere yet: the layout counts as changed until it is.
+    history_->reset();
+    autosave_->changed();
+    updateTitle();
+    showStatus(u"已恢复上次自动保存的布局，它还没有保存为文件，请点击 文件 - 保存..."_s);
+}
+
 void MainWindow::updateTitle() {
     const bool changed = files_->hasUnsavedChanges();
     setWindowTitle(files_->displayName() + u"[*] - Vitrine 店铺装修"_s);
@@ -528,6 +561,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         folder_->removeAll();
         folderOpen_ = false;
     }
+    autosave_->discard();
     event->accept();
     emit closed();
 }

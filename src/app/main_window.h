@@ -30,6 +30,7 @@ class QStatusBar;
 namespace vitrine {
 
 struct KindInfo;
+class Autosave;
 class CodeGeneration;
 class EditHistory;
 class ComponentEditing;
@@ -45,6 +46,9 @@ struct EditorOptions {
     QSize screenSize;
     // The template server; empty: only the templates the program carries.
     QUrl templateServer;
+    // Where the layout is kept a moment after every change, for recovery
+    // after a crash; empty: it is not kept.
+    QString autosaveFile;
 };
 
 class MainWindow : public QWidget,
@@ -91,6 +95,7 @@ public:
     SidePanel& sidePanel() { return *panel_; }
     LayoutFiles& files() { return *files_; }
     EditHistory& history() { return *history_; }
+    Autosave& autosave() { return *autosave_; }
     QString statusText() const;
     QMenu* contextMenu() const { return menu_; }
 
@@ -144,6 +149,9 @@ private:
     void makeRoomForPropertyWindow();
     void refreshLayers();
     void updateTitle();
+    // At start: a layout an earlier editor left in the autosave file is
+    // offered back.
+    void offerRecovery();
     void closeEditor();
 
     EditorOptions options_;
@@ -187,6 +195,7 @@ private:
     std::unique_ptr<CodeGeneration> generation_;
     LayoutFiles* files_ = nullptr;
     EditHistory* history_ = nullptr;
+    Autosave* autosave_ = nullptr;
 };
 
 }  // namespace vitrine

@@ -27,7 +27,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 }  // namespace
 
-Editor::Editor(QSize screen) {
+Editor::Editor(QSize screen, const QString& autosave) {
     static const bool quiet = [] {
         previousHandler = qInstallMessageHandler(quietHandler);
         return true;
@@ -37,6 +37,7 @@ Editor::Editor(QSize screen) {
     const bool opened = folder->open() == SettingsFolder::OpenResult::Ok;
     EditorOptions options;
     options.screenSize = screen;
+    options.autosaveFile = autosave;
     window_ = std::make_unique<MainWindow>(std::move(folder), opened, options);
     window_->start();
     window_->move(0, 0);

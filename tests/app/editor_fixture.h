@@ -18,7 +18,8 @@ namespace testsupport {
 
 class Editor {
 public:
-    explicit Editor(QSize screen = {1366, 768});
+    // `autosave`: where the editor keeps its layout for recovery; empty: nowhere.
+    explicit Editor(QSize screen = {1366, 768}, const QString& autosave = {});
     ~Editor();
 
     vitrine::MainWindow& window() { return *window_; }
