@@ -115,7 +115,8 @@ bool Editor::handlesShown() {
 QPoint centreOf(const QWidget* w) { return w->geometry().center(); }
 
 void answerNextQuestion(const QString& button, bool* asked) {
-    auto* poll = new QTimer;
+    // Owned by the application, so that it goes with it when no box came.
+    auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, button, asked] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;

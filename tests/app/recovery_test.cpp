@@ -50,7 +50,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void aKilledEditorsLayoutComesBack() {
-        for (const QString tool : {u"Xvfb"_s, u"xdotool"_s, u"xclip"_s})
+        for (const QString& tool : {u"Xvfb"_s, u"xdotool"_s, u"xclip"_s})
             QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), qPrintable(tool + u" is missing: scripts/install-deps.sh installs it"_s));
         QTemporaryDir dir;
         // The program in a folder of its own, where its settings folder goes too.
