@@ -15,6 +15,24 @@ void setTagNumber(QWidget* item, int n) {
     if (item) item->setProperty(kTagProperty, QString::number(n));
 }
 
+namespace {
+constexpr const char* kNumbersProperty = "vitrineNumbers";
+}
+
+std::vector<int> keptNumbers(const QWidget* item) {
+    std::vector<int> out;
+    if (item)
+        for (const QVariant& v : item->property(kNumbersProperty).toList()) out.push_back(v.toInt());
+    return out;
+}
+
+void setKeptNumbers(QWidget* item, const std::vector<int>& numbers) {
+    if (!item) return;
+    QVariantList list;
+    for (const int n : numbers) list << n;
+    item->setProperty(kNumbersProperty, list);
+}
+
 CanvasItem::CanvasItem(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
 
 CanvasItem* CanvasItem::cloneOf(const CanvasItem& templateItem) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <vector>
 
 namespace vitrine {
 
@@ -13,6 +14,11 @@ inline constexpr const char* kTagProperty = "tag";
 // The number in a canvas control's tag; 0 when it holds none.
 int tagNumber(const QWidget* item);
 void setTagNumber(QWidget* item, int n);
+
+// The random numbers the component's code drew (its class names), kept
+// with its item so that its code stays the same from one generation to the next.
+std::vector<int> keptNumbers(const QWidget* item);
+void setKeptNumbers(QWidget* item, const std::vector<int>& numbers);
 
 // A picture box: a built-in picture of its kind, or the picture fetched
 // when its component was saved, stretched over the item. The picture is

@@ -25,9 +25,9 @@ CodeGeneration::CodeGeneration(const ComponentLayer& components, const Backgroun
       templates_(templates),
       random_(random) {}
 
-CodeGeneration::Outcome CodeGeneration::generate() {
+CodeGeneration::Outcome CodeGeneration::generate(std::map<int, std::vector<int>>* keptNumbers) {
     const GenerationInput input{components_, background_, settings_(), templates_.templates(),
-                                random_,     &emitterFor, textKind().emitter};
+                                random_,     &emitterFor, textKind().emitter, keptNumbers};
     const GenerationResult result = vitrine::generate(input);
     Outcome out;
     out.refused = result.refused;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace vitrine {
 
@@ -31,7 +33,9 @@ public:
                    std::function<const SettingsFolder*()> settings, const TemplateSource& templates,
                    RandomSource& random);
 
-    Outcome generate();
+    // `keptNumbers` (may be null): the numbers each component row drew
+    // before, by row; new draws are added.
+    Outcome generate(std::map<int, std::vector<int>>* keptNumbers = nullptr);
     // Whether the preview page exists (generated at some time this run).
     bool previewExists() const;
     // Opens the preview page in the browser; false when there is none.

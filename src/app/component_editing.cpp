@@ -183,6 +183,7 @@ StoredItem stored(const Layer& layer, int row, const QWidget* item, QPoint origi
     s.cells = rowCells(layer, row);
     s.geometry = QRect(item->pos() - origin, item->size());
     s.visible = !item->isHidden();
+    s.numbers = keptNumbers(item);
     if (folder && !prefix.isEmpty()) {
         const SettingsSnapshot& file = folder->snapshot(prefix, row);
         s.hasSettingsFile = file.exists();
@@ -261,6 +262,7 @@ void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* f
         const int n = tagNumber(item);
         item->setGeometry(QRect(origin + s.geometry.topLeft(), s.geometry.size()));
         item->setVisible(s.visible);
+        setKeptNumbers(item, s.numbers);
         setRowCells(doc_.components, n, s.cells);
         writeSettings(s, folder, kind->settingsPrefix, n);
     }

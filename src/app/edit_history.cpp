@@ -66,6 +66,13 @@ void EditHistory::checkpoint(const QString& text, const QString& mergeKey) {
     emit changed();
 }
 
+void EditHistory::absorb() {
+    LayoutFile now = capture_();
+    if (now == current_) return;
+    current_ = std::move(now);
+    emit changed();
+}
+
 void EditHistory::put(const LayoutFile& layout) {
     restore_(layout);
     current_ = layout;

@@ -31,6 +31,9 @@ public:
     // last checkpoint. Checkpoints with the same non-empty `mergeKey` in a
     // row make one step.
     void checkpoint(const QString& text, const QString& mergeKey = {});
+    // A change that is no step of its own (numbers drawn for the code): the
+    // layout as it stands becomes the current one without a step.
+    void absorb();
     // The layout at the last checkpoint, undo or redo.
     const LayoutFile& current() const { return current_; }
 

@@ -427,7 +427,13 @@ void MainWindow::generateCode() {
         moduleSettings_->storeQuietly();
         history_->checkpoint(u"背景设置"_s);
     }
-    const CodeGeneration::Outcome outcome = generation_->generate();
+    // Each component keeps the numbers its code drew, so that its class
+    // names stay the same at the next generation, after undo and reopening.
+    std::map<int, std::vector<int>> numbers;
+    for (int n = 2; n <= doc_.items.size(); ++n) numbers[n] = keptNumbers(doc_.items.at(n).data());
+    const CodeGeneration::Outcome outcome = generation_->generate(&numbers);
+    for (int n = 2; n <= doc_.items.size(); ++n) setKeptNumbers(doc_.items.at(n).data(), numbers[n]);
+    history_->absorb();
     for (const QString& status : outcome.statuses) showStatus(status);
     if (!outcome.refused) {
         // A component left out or broken in the shop is no success.

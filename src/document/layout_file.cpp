@@ -25,6 +25,11 @@ QJsonObject itemObject(const StoredItem& item) {
     const QRect& g = item.geometry;
     o[u"geometry"_s] = QJsonArray{g.x(), g.y(), g.width(), g.height()};
     if (!item.visible) o[u"visible"_s] = false;
+    if (!item.numbers.empty()) {
+        QJsonArray numbers;
+        for (const int n : item.numbers) numbers.append(n);
+        o[u"numbers"_s] = numbers;
+    }
     if (item.hasSettingsFile) {
         QJsonObject settings;
         for (const auto& [key, value] : item.settings) settings[key] = value;
@@ -72,6 +77,14 @@ std::optional<StoredItem> readItem(const QJsonValue& v) {
     const QJsonValue visible = o.value(u"visible"_s);
     if (!visible.isUndefined() && !visible.isBool()) return std::nullopt;
     item.visible = visible.toBool(true);
+    const QJsonValue numbers = o.value(u"numbers"_s);
+    if (!numbers.isUndefined()) {
+        if (!numbers.isArray() || numbers.toArray().size() > kMaxCells) return std::nullopt;
+        for (const QJsonValue& n : numbers.toArray()) {
+            if (!isInteger(n)) return std::nullopt;
+            item.numbers.push_back(n.toInt());
+        }
+    }
     const QJsonValue settings = o.value(u"settings"_s);
     if (!settings.isUndefined()) {
         if (!settings.isObject()) return std::nullopt;

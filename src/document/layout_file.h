@@ -25,6 +25,7 @@ struct StoredItem {
     bool visible = true;
     std::map<QString, QString> settings;     // its settings file; empty when it has none
     bool hasSettingsFile = false;            // a file exists, even an empty one
+    std::vector<int> numbers;                // the random numbers its code drew, kept for the next generation
 };
 
 struct LayoutFile {
@@ -37,7 +38,7 @@ struct LayoutFile {
 
 inline bool operator==(const StoredItem& a, const StoredItem& b) {
     return a.cells == b.cells && a.geometry == b.geometry && a.visible == b.visible && a.settings == b.settings &&
-           a.hasSettingsFile == b.hasSettingsFile;
+           a.hasSettingsFile == b.hasSettingsFile && a.numbers == b.numbers;
 }
 
 QByteArray writeLayoutFile(const LayoutFile& layout, const QString& programVersion);

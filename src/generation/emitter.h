@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vitrine {
 
@@ -55,9 +56,11 @@ private:
 
 class EmitContext {
 public:
+    // `kept` (may be null): the numbers this component drew before, used
+    // again in order; what it draws anew is added to them.
     EmitContext(const Layer& layer, int row, const SettingsFolder* folder, std::string& code, QStringList& statuses,
-                RandomSource& random)
-        : layer_(layer), row_(row), folder_(folder), code_(code), statuses_(statuses), random_(random) {}
+                RandomSource& random, std::vector<int>* kept = nullptr)
+        : layer_(layer), row_(row), folder_(folder), code_(code), statuses_(statuses), random_(random), kept_(kept) {}
 
     int row() const { return row_; }
     // A cell of the current row.
@@ -79,7 +82,19 @@ public:
     }
     void append(std::string_view gbk) { code_.append(gbk); }
     void status(const QString& text) { statuses_.append(text); }
-    int random(int low, int high) { return random_.uniform(low, high); }
+    // A uniform integer in [low, high]: the component's kept number when it
+    // has one in that range, otherwise a new draw, kept from then on.
+    int random(int low, int high) {
+        if (!kept_) return random_.uniform(low, high);
+        const std::size_t k = drawn_++;
+        if (k < kept_->size() && (*kept_)[k] >= low && (*kept_)[k] <= high) return (*kept_)[k];
+        const int v = random_.uniform(low, high);
+        if (k < kept_->size())
+            (*kept_)[k] = v;
+        else
+            kept_->push_back(v);
+        return v;
+    }
 
 private:
     const Layer& layer_;
@@ -88,6 +103,8 @@ private:
     std::string& code_;
     QStringList& statuses_;
     RandomSource& random_;
+    std::vector<int>* kept_;
+    std::size_t drawn_ = 0;
 };
 
 // An emitter appends its component's filled template to the code, or shows

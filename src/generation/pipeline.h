@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
+#include <vector>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -31,6 +33,10 @@ struct GenerationInput {
     RandomSource& random;
     EmitterLookup emitterFor;      // the editor passes emitterFor of components/kinds.h
     Emitter textEmitter = nullptr;  // the editor passes textKind().emitter
+    // The numbers each component row drew at earlier generations (by row),
+    // so that its class names stay the same; null: every number is drawn
+    // afresh. New draws are added.
+    std::map<int, std::vector<int>>* keptNumbers = nullptr;
 };
 
 struct GenerationResult {

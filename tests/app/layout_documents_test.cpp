@@ -3,6 +3,7 @@
 // format or no layout at all is refused and nothing changes; and closing
 // asks about unsaved changes, and only then.
 
+#include "app/edit_history.h"
 #include "components/kinds.h"
 #include "document/layout_file.h"
 #include "editor_fixture.h"
@@ -10,7 +11,9 @@
 #include "properties/property_windows.h"
 #include "properties/window_driver.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,6 +102,35 @@ private slots:
         QWidget* countdown = e.window().propertyWindows().window(u"倒计时"_s);
         QVERIFY(countdown);
         QCOMPARE(text(countdown, u"编辑框_年数"_s), u"2031"_s);
+    }
+
+    // The carousel's and the magnifier's class numbers are drawn once per
+    // component: the code stays the same from one generation to the next,
+    // after undo and after reopening.
+    void classNumbersAreKeptWithTheirComponents() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"numbers.vitrine"_s);
+        auto generated = [](Editor& e) {
+            QTest::mouseClick(e.find<QPushButton>(u"超级按钮_生成"_s), Qt::LeftButton);
+            return QGuiApplication::clipboard()->text();
+        };
+        QString first;
+        {
+            Editor e;
+            addSaved(e, u"放大镜"_s, {20, 20});
+            addSaved(e, u"轮播"_s, {300, 20});
+            first = generated(e);
+            QVERIFY(first.contains(u"nirova"_s));
+            QCOMPARE(generated(e), first);
+            CanvasItem* picture = e.add(u"图片"_s);  // a step, undone
+            QVERIFY(picture);
+            e.window().history().stack().undo();
+            QCOMPARE(generated(e), first);
+            QVERIFY(e.window().files().saveTo(path));
+        }
+        Editor e;
+        QVERIFY(e.window().openLayout(path));
+        QCOMPARE(generated(e), first);
     }
 
     void aFileThatIsNoSoundLayoutChangesNothing() {

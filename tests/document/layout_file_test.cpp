@@ -19,6 +19,7 @@ LayoutFile sample() {
     StoredItem carousel;
     carousel.cells = {u"轮播"_s, u"真"_s};
     carousel.geometry = {-30, 5, 750, 325};
+    carousel.numbers = {42};
     carousel.hasSettingsFile = true;
     carousel.settings = {{u"宽度"_s, u"750"_s}, {u"链接1"_s, u"line\nbreak=并且\\"_s}, {u"空"_s, {}}};
     StoredItem arrow;
