@@ -249,7 +249,59 @@ bool ComponentEditing::fits(const LayoutFile& layout) {
                        [](const StoredItem& t) { return t.cells.value(col::Kind) == textKind().kind; });
 }
 
+bool ComponentEditing::restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder) {
+    // Only when every item is still there, of the same kind, and each
+    // settings file can be brought to what the layout holds by writing keys.
+    if (static_cast<int>(layout.components.size()) != doc_.items.size() - 1 ||
+        static_cast<int>(layout.texts.size()) != doc_.texts.size())
+        return false;
+    auto fileFits = [&](const StoredItem& s, const QString& prefix, int number) {
+        if (prefix.isEmpty() || !folder) return true;
+        const SettingsSnapshot& now = folder->snapshot(prefix, number);
+        if (now.exists() != s.hasSettingsFile) return false;
+        for (const auto& [key, value] : now.values())
+            if (!s.settings.contains(key)) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < layout.components.size(); ++i) {
+        const int n = static_cast<int>(i) + 2;
+        const QString kind = layout.components[i].cells.value(col::Kind);
+        const KindInfo* info = findKind(kind);
+        if (!info || doc_.components.getCell(n, col::Kind) != kind || !doc_.items.at(n) ||
+            !fileFits(layout.components[i], info->settingsPrefix, n))
+            return false;
+    }
+    for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+        const int t = static_cast<int>(i) + 1;
+        if (!doc_.texts.at(t) || !fileFits(layout.texts[i], textKind().settingsPrefix, t)) return false;
+    }
+    setRowCells(doc_.background, ModuleSettingsRow, layout.moduleRow);
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    auto put = [&](QWidget* item, Layer& layer, int number, const StoredItem& s, const QString& prefix) {
+        const QRect place(origin + s.geometry.topLeft(), s.geometry.size());
+        if (item->geometry() != place) item->setGeometry(place);
+        if (item->isHidden() == s.visible) item->setVisible(s.visible);
+        setKeptNumbers(item, s.numbers);
+        setRowCells(layer, number, s.cells);
+        if (folder && !prefix.isEmpty() && s.hasSettingsFile && folder->snapshot(prefix, number).values() != s.settings)
+            writeSettings(s, folder, prefix, number);
+    };
+    for (std::size_t i = 0; i < layout.components.size(); ++i) {
+        const int n = static_cast<int>(i) + 2;
+        put(doc_.items.at(n).data(), doc_.components, n, layout.components[i],
+            findKind(layout.components[i].cells.value(col::Kind))->settingsPrefix);
+    }
+    for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+        const int t = static_cast<int>(i) + 1;
+        put(doc_.texts.at(t).data(), doc_.background, t, layout.texts[i], textKind().settingsPrefix);
+    }
+    return true;
+}
+
 void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* folder) {
+    // A move, a resize or a save undone changes a few items: they are set
+    // in place; anything else is built again.
+    if (restoreInPlace(layout, folder)) return;
     auto [items, texts] = doc_.clear();
     for (const QPointer<CanvasItem>& item : items) delete item.data();
     for (const QPointer<TextItem>& item : texts) delete item.data();

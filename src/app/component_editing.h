@@ -72,6 +72,7 @@ public:
 
 private:
     CanvasItem* newCanvasItem(const KindInfo& kind);
+    bool restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder);
 
     EditorDocument& doc_;
     CanvasItem* templateItem_;

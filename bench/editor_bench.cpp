@@ -1,0 +1,102 @@
+// The editor with 500 components on the canvas: one undo and redo of a
+// move, saving the layout file and opening it. Offscreen, in one editor
+// that lives for the whole run.
+
+#include "app/edit_history.h"
+#include "app/layout_files.h"
+#include "app/main_window.h"
+#include "document/layout_file.h"
+#include "document/settings_file.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace vitrine;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Session {
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QString path;
+
+    explicit Session(int components) {
+        auto folder = std::make_unique<SettingsFolder>(dir.path());
+        const bool opened = folder->open() == SettingsFolder::OpenResult::Ok;
+        window = std::make_unique<MainWindow>(std::move(folder), opened, EditorOptions{QSize(1366, 768), {}, {}});
+        window->start();
+        // Saved pictures and every tenth a saved carousel with its file and arrows.
+        LayoutFile layout;
+        for (int i = 0; layout.components.size() < static_cast<std::size_t>(components); ++i) {
+            const int x = 10 * (i % 80), y = 8 * (i / 80);
+            if (i % 10 == 9 && layout.components.size() + 3 <= static_cast<std::size_t>(components)) {
+                StoredItem carousel{{u"轮播"_s, u"真"_s, {}, {}, {}, {}, {}, {}, {}, u"1"_s}, {x, y, 300, 130}};
+                carousel.hasSettingsFile = true;
+                carousel.settings = {{u"宽度"_s, u"300"_s}, {u"高度"_s, u"130"_s}, {u"距左"_s, QString::number(x)},
+                                     {u"距顶"_s, QString::number(y)}, {u"编辑框数量"_s, u"2"_s}};
+                layout.components.push_back(carousel);
+                layout.components.push_back({{u"左箭头"_s}, {x, y + 90, 40, 40}});
+                layout.components.push_back({{u"右箭头"_s}, {x + 260, y + 90, 40, 40}});
+                continue;
+            }
+            layout.components.push_back({{u"图片"_s, QString::number(x), QString::number(y), u"120"_s, u"120"_s,
+                                          u"_blank"_s, u"http://p/x.png"_s, {}, {}, u"1"_s},
+                                         {x, y, 120, 120}});
+        }
+        path = dir.filePath(u"large.vitrine"_s);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(writeLayoutFile(layout, u"bench"_s));
+        f.close();
+        window->openLayout(path);
+    }
+};
+
+Session& session() {
+    static Session s(500);
+    return s;
+}
+
+void BM_UndoRedoOfAMove500(benchmark::State& state) {
+    Session& s = session();
+    MainWindow& w = *s.window;
+    QWidget* item = w.document().items.at(2).data();
+    item->move(item->pos() + QPoint(1, 1));
+    w.history().checkpoint(u"移动"_s);
+    for (auto _ : state) {
+        w.history().stack().undo();
+        w.history().stack().redo();
+    }
+    // Per step: an undo or a redo.
+    state.counters["ms_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoOfAMove500)->Unit(benchmark::kMillisecond);
+
+void BM_Save500(benchmark::State& state) {
+    Session& s = session();
+    const QString path = s.dir.filePath(u"saved.vitrine"_s);
+    for (auto _ : state) benchmark::DoNotOptimize(s.window->files().saveTo(path));
+}
+BENCHMARK(BM_Save500)->Unit(benchmark::kMillisecond);
+
+void BM_Open500(benchmark::State& state) {
+    Session& s = session();
+    for (auto _ : state) benchmark::DoNotOptimize(s.window->openLayout(s.path));
+}
+BENCHMARK(BM_Open500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session().window.reset();
+    return 0;
+}
