@@ -113,6 +113,8 @@ public:
     std::vector<Finding> checkLayout(bool show = true);
     // Selects the component (or text) in `row` as a press on it does.
     void selectRow(Finding::Place place, int row);
+    // The layout as it stands, as a layout file keeps it.
+    LayoutFile currentLayout() { return captureLayout(); }
     // Opens a layout file in place of the layout, as "打开" does without asking.
     bool openLayout(const QString& path) { return files_->open(path); }
 

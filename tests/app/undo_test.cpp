@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace vitrine;
@@ -36,6 +37,9 @@ void keys(Editor& e, QKeySequence sequence) {
     const QKeyCombination k = sequence[0];
     QTest::keyClick(&e.window(), k.key(), k.keyboardModifiers());
 }
+
+// Whether the editor shows exactly `layout`: items, rows, files and places.
+bool captureEquals(MainWindow& w, const LayoutFile& layout) { return w.currentLayout() == layout; }
 
 QStringList kinds(Editor& e) {
     QStringList out;
@@ -110,6 +114,69 @@ private slots:
         QTest::mouseClick(redo, Qt::LeftButton);
         QTest::mouseClick(redo, Qt::LeftButton);
         QCOMPARE(e.item(2)->geometry(), QRect(added + QPoint(50, 40), QSize(250, 120)));
+    }
+
+    // Random sessions over every kind: adding, removing, moving, saving
+    // windows and hiding arrows. Undoing step by step gives back each
+    // layout and its code before it, down to the start; redoing gives them
+    // back up to the end.
+    void randomSessionsUndoAndRedoExactly_data() {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 7u, 2026u}) QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void randomSessionsUndoAndRedoExactly() {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        Editor e;
+        MainWindow& w = e.window();
+        const std::vector<const KindInfo*> kindsToAdd = toolbarKinds();
+        std::vector<std::pair<LayoutFile, QString>> states;  // after each step: the layout and its code
+        auto record = [&] { states.emplace_back(w.history().current(), code(w)); };
+        record();
+        for (int step = 0; step < 24; ++step) {
+            const int items = w.document().items.size() - 1;
+            const int action = items == 0 ? 0 : pick(5);
+            const int before = w.history().stack().count();
+            if (action == 0) {
+                const KindInfo& kind = *kindsToAdd[static_cast<std::size_t>(pick(static_cast<int>(kindsToAdd.size())))];
+                if (kind.layer == KindLayer::Background)
+                    e.addText();
+                else
+                    e.add(kind.kind);
+            } else {
+                QWidget* item = e.item(2 + pick(items));
+                if (!item || item->isHidden()) continue;
+                if (action == 1) {
+                    QVERIFY(e.removeAt(centreOf(item)));
+                } else if (action == 2) {
+                    e.drag(centreOf(item), centreOf(item) + QPoint(pick(60) - 30, pick(60) - 30));
+                } else {
+                    e.click(centreOf(item));
+                    const QString kind = w.document().components.getCell(tagNumber(item), col::Kind);
+                    if (QWidget* window = w.propertyWindows().window(kind)) {
+                        if (action == 4 && kind == u"轮播"_s) act(window, u"选择框1"_s);
+                        else clickSave(window);
+                    }
+                }
+                w.clearSelection();
+            }
+            if (w.history().stack().count() != before) record();
+        }
+        QVERIFY(states.size() > 5);
+        const int steps = w.history().stack().count();
+        QCOMPARE(steps, static_cast<int>(states.size()) - 1);
+        for (int k = steps; k > 0; --k) {
+            w.history().stack().undo();
+            QVERIFY2(w.history().current() == states[static_cast<std::size_t>(k - 1)].first, qPrintable(QString::number(k)));
+            QVERIFY(captureEquals(w, states[static_cast<std::size_t>(k - 1)].first));
+            QCOMPARE(code(w), states[static_cast<std::size_t>(k - 1)].second);
+        }
+        for (int k = 1; k <= steps; ++k) {
+            w.history().stack().redo();
+            QVERIFY(captureEquals(w, states[static_cast<std::size_t>(k)].first));
+            QCOMPARE(code(w), states[static_cast<std::size_t>(k)].second);
+        }
     }
 
     void aLongSessionKeepsAThousandSteps() {
