@@ -249,7 +249,8 @@ bool ComponentEditing::fits(const LayoutFile& layout) {
                        [](const StoredItem& t) { return t.cells.value(col::Kind) == textKind().kind; });
 }
 
-bool ComponentEditing::restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder) {
+bool ComponentEditing::restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder,
+                                      std::vector<QWidget*>* changed) {
     // Only when every item is still there, of the same kind, and each
     // settings file can be brought to what the layout holds by writing keys.
     if (static_cast<int>(layout.components.size()) != doc_.items.size() - 1 ||
@@ -282,9 +283,13 @@ bool ComponentEditing::restoreInPlace(const LayoutFile& layout, const SettingsFo
         if (item->geometry() != place) item->setGeometry(place);
         if (item->isHidden() == s.visible) item->setVisible(s.visible);
         setKeptNumbers(item, s.numbers);
+        bool stored = rowCells(layer, number) != s.cells;
         setRowCells(layer, number, s.cells);
-        if (folder && !prefix.isEmpty() && s.hasSettingsFile && folder->snapshot(prefix, number).values() != s.settings)
+        if (folder && !prefix.isEmpty() && s.hasSettingsFile && folder->snapshot(prefix, number).values() != s.settings) {
             writeSettings(s, folder, prefix, number);
+            stored = true;
+        }
+        if (stored && changed) changed->push_back(item);
     };
     for (std::size_t i = 0; i < layout.components.size(); ++i) {
         const int n = static_cast<int>(i) + 2;
@@ -298,10 +303,11 @@ bool ComponentEditing::restoreInPlace(const LayoutFile& layout, const SettingsFo
     return true;
 }
 
-void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* folder) {
+void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* folder,
+                               std::vector<QWidget*>* changed) {
     // A move, a resize or a save undone changes a few items: they are set
     // in place; anything else is built again.
-    if (restoreInPlace(layout, folder)) return;
+    if (restoreInPlace(layout, folder, changed)) return;
     auto [items, texts] = doc_.clear();
     for (const QPointer<CanvasItem>& item : items) delete item.data();
     for (const QPointer<TextItem>& item : texts) delete item.data();

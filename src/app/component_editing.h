@@ -45,8 +45,9 @@ public:
     // and in order, and only texts among the texts.
     static bool fits(const LayoutFile& layout);
     // Replaces every component and text with those of `layout` (which
-    // fits), writing their settings files into `folder`.
-    void restore(const LayoutFile& layout, const SettingsFolder* folder);
+    // fits), writing their settings files into `folder`. Items whose row or
+    // settings changed in place are added to `changed` (may be null).
+    void restore(const LayoutFile& layout, const SettingsFolder* folder, std::vector<QWidget*>* changed = nullptr);
 
     // The registered item `object` is, or null (the templates are not).
     CanvasItem* registeredItem(QObject* object) const;
@@ -72,7 +73,7 @@ public:
 
 private:
     CanvasItem* newCanvasItem(const KindInfo& kind);
-    bool restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder);
+    bool restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder, std::vector<QWidget*>* changed);
 
     EditorDocument& doc_;
     CanvasItem* templateItem_;

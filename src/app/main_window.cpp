@@ -504,7 +504,9 @@ bool MainWindow::restoreLayout(const LayoutFile& layout) {
 void MainWindow::putLayout(const LayoutFile& layout, bool showModuleSettings) {
     const bool moduleShown = moduleSettings_->isVisible();
     clearSelection();
-    editing_->restore(layout, settings());
+    std::vector<QWidget*> changed;
+    editing_->restore(layout, settings(), &changed);
+    for (QWidget* item : changed) windows_->forgetUnsavedEdits(item);
     // The texts show what they hold, as their windows would show it.
     if (const properties::WindowForm* form = textKind().form ? textKind().form() : nullptr)
         for (int t = 1; t <= doc_.texts.size(); ++t)

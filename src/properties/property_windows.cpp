@@ -49,6 +49,8 @@ void PropertyWindowManager::close(const QString& kind) {
     d->windows.erase(it);
 }
 
+void PropertyWindowManager::forgetUnsavedEdits(QWidget* item) { d->drafts.discard(item); }
+
 void PropertyWindowManager::followGeometry(const QString& kind) {
     const KindInfo* info = kind == textKind().kind ? &textKind() : findKind(kind);
     const properties::WindowForm* form = info && info->form ? info->form() : nullptr;

@@ -29,6 +29,9 @@ public:
     // The selected item of `kind` was moved or resized on the canvas: what
     // its save stores of its place and size follows, once it was saved.
     void followGeometry(const QString& kind);
+    // What was typed and not saved for `item` goes: its stored state was
+    // put back by an undo or a redo.
+    void forgetUnsavedEdits(QWidget* item);
     // The group of the selected item was hidden from the canvas: the open
     // window of `kind` shows it so.
     void showGroupHidden(const QString& kind);

@@ -7,6 +7,7 @@
 #include "editor_fixture.h"
 #include "generation/pipeline.h"
 #include "properties/property_windows.h"
+#include "properties/property_window.h"
 #include "properties/window_driver.h"
 
 #include <QPushButton>
@@ -177,6 +178,33 @@ private slots:
             QVERIFY(captureEquals(w, states[static_cast<std::size_t>(k)].first));
             QCOMPARE(code(w), states[static_cast<std::size_t>(k)].second);
         }
+    }
+
+    // What was typed and not saved stays offered, except for the component
+    // whose save was undone.
+    void anUndoneSaveForgetsWhatWasTypedForItsComponentOnly() {
+        Editor e;
+        MainWindow& w = e.window();
+        CanvasItem* a = e.add(u"图片"_s);
+        e.click(centreOf(a));
+        clickSave(w.propertyWindows().window(u"图片"_s));
+        CanvasItem* b = e.add(u"图片"_s);
+        e.drag(centreOf(b), centreOf(b) + QPoint(250, 0));  // clear of a
+        clickSave(w.propertyWindows().window(u"图片"_s));
+        for (CanvasItem* item : {a, b}) {
+            e.click(centreOf(item));
+            QVERIFY(act(w.propertyWindows().window(u"图片"_s), u"编辑框_链接"_s, u"https://typed.example/"_s));
+            w.clearSelection();  // the window goes; what was typed is kept
+        }
+        w.history().stack().undo();  // b's save
+        QVERIFY(e.cell(3, col::Saved) != u"1"_s);
+        QCOMPARE(e.cell(2, col::Saved), u"1"_s);
+        auto offered = [&](CanvasItem* item) {
+            e.click(centreOf(item));
+            return w.propertyWindows().window(u"图片"_s)->findChild<QPushButton*>(kRestoreButton)->isVisible();
+        };
+        QVERIFY(offered(a));
+        QVERIFY(!offered(b));
     }
 
     void aLongSessionKeepsAThousandSteps() {
