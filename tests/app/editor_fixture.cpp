@@ -2,6 +2,7 @@
 
 #include "app/selection_frame.h"
 #include "components/kinds.h"
+#include "generation/pipeline.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,6 +93,22 @@ void Editor::drag(QPoint from, QPoint to) {
     moveTo(from + (to - from) / 2);
     moveTo(to);
     release(to);
+}
+
+void Editor::dragTo(QWidget* item, QPoint canvas) {
+    const QPoint target(window_->canvasLeft() + canvas.x(), kCanvasTop + canvas.y());
+    drag(centreOf(item), centreOf(item) + (target - item->pos()));
+}
+
+QString Editor::code() {
+    struct Lowest : RandomSource {
+        int uniform(int low, int) override { return low; }
+    } random;
+    const TemplateSet templates{u"<M>"_s, u"<W>"_s, u"<T>735206914</T>"_s, u"<J>735206914</J>"_s};
+    auto& doc = window_->document();
+    return generate({doc.components, doc.background, window_->settings(), templates, random, emitterFor,
+                     textKind().emitter})
+        .code;
 }
 
 bool Editor::removeAt(QPoint at, bool menuOnPress) {

@@ -47,6 +47,11 @@ public:
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     // Press, move in two steps, release.
     void drag(QPoint from, QPoint to);
+    // Drags `item` so that its top left corner lands on canvas point `canvas`.
+    void dragTo(QWidget* item, QPoint canvas);
+    // The code of the layout the editor holds, made with fixed templates and
+    // every random number at its lowest, so that it can be compared.
+    QString code();
     // Right-clicks at `at` and chooses "移除" in the menu that opens.
     bool removeAt(QPoint at, bool menuOnPress = false);
 

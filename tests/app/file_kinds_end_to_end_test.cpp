@@ -57,8 +57,7 @@ QString generated(Editor& e) {
 // which opens its window, then makes the edits and saves.
 QWidget* placeAndSave(Editor& e, QWidget* item, const QString& kind, QPoint canvas, const Edits& edits) {
     MainWindow& main = e.window();
-    const QPoint target(main.canvasLeft() + canvas.x(), 90 + canvas.y());
-    e.drag(centreOf(item), centreOf(item) + (target - item->pos()));
+    e.dragTo(item, canvas);
     QWidget* window = main.propertyWindows().window(kind);
     if (!window) return nullptr;
     for (const auto& [control, value] : edits)

@@ -7,7 +7,6 @@
 #include "components/kinds.h"
 #include "document/layout_file.h"
 #include "editor_fixture.h"
-#include "generation/pipeline.h"
 #include "properties/property_windows.h"
 #include "properties/window_driver.h"
 
@@ -29,22 +28,11 @@ using testsupport::Editor;
 
 namespace {
 
-// The code of the layout the editor holds, with every random number at its lowest.
-QString code(MainWindow& main) {
-    const TemplateSet templates{u"<M>"_s, u"<W>"_s, u"<T>735206914</T>"_s, u"<J>735206914</J>"_s};
-    LowestRandom random;
-    auto& doc = main.document();
-    return generate({doc.components, doc.background, main.settings(), templates, random, emitterFor,
-                     textKind().emitter})
-        .code;
-}
-
 // Adds an item of `kind`, drags it to canvas point `at`, and saves its window after `edits`.
 void addSaved(Editor& e, const QString& kind, QPoint at, const QList<QPair<QString, QString>>& edits = {}) {
     QWidget* item = kind == textKind().kind ? static_cast<QWidget*>(e.addText()) : e.add(kind);
     QVERIFY(item);
-    const QPoint target(e.window().canvasLeft() + at.x(), 90 + at.y());
-    e.drag(centreOf(item), centreOf(item) + (target - item->pos()));
+    e.dragTo(item, at);
     QWidget* window = e.window().propertyWindows().window(kind);
     QVERIFY2(window, qPrintable(kind));
     for (const auto& [control, value] : edits) QVERIFY(act(window, control, value));
@@ -80,7 +68,7 @@ private slots:
             addSaved(e, textKind().kind, {600, 300}, {{u"编辑框_内容"_s, u"全场包邮"_s}});
             e.add(u"搜索"_s);  // never saved: kept, and still left out
             e.window().clearSelection();
-            before = code(e.window());
+            before = e.code();
             for (int n = 2; n <= e.window().document().items.size(); ++n) places << e.item(n)->geometry();
             QVERIFY(e.window().files().hasUnsavedChanges());
             QVERIFY(e.window().files().saveTo(path));
@@ -90,7 +78,7 @@ private slots:
         Editor e;
         e.add(u"视频"_s);  // what was there before is replaced
         QVERIFY(e.window().openLayout(path));
-        QCOMPARE(code(e.window()), before);
+        QCOMPARE(e.code(), before);
         QCOMPARE(e.rows(), 2 + places.size());
         for (int n = 2; n <= e.window().document().items.size(); ++n) QCOMPARE(e.item(n)->geometry(), places[n - 2]);
         QCOMPARE(e.text(1)->text(), u"全场包邮"_s);  // the text shows what it holds
@@ -155,7 +143,7 @@ private slots:
         };
         Editor e;
         e.add(u"图片"_s);
-        const QString codeBefore = code(e.window());
+        const QString codeBefore = e.code();
         for (const auto& c : cases) {
             const QString path = dir.filePath(QString::fromLatin1(c.name) + u".vitrine"_s);
             writeFile(path, c.bytes);
@@ -164,7 +152,7 @@ private slots:
                      u"无法打开 %1：%2，当前布局没有改变..."_s.arg(QDir::toNativeSeparators(path), c.says));
             QCOMPARE(e.rows(), 3);
             QCOMPARE(e.cell(2, 0), u"图片"_s);
-            QCOMPARE(code(e.window()), codeBefore);
+            QCOMPARE(e.code(), codeBefore);
         }
         QVERIFY(!e.window().openLayout(dir.filePath(u"missing.vitrine"_s)));
         QCOMPARE(e.rows(), 3);

@@ -64,8 +64,7 @@ private slots:
         for (const Placed& p : layout()) {
             CanvasItem* item = e.add(p.kind);
             QVERIFY2(item, qPrintable(p.kind));
-            const QPoint target(main.canvasLeft() + p.canvas.x(), 90 + p.canvas.y());
-            e.drag(centreOf(item), centreOf(item) + (target - item->pos()));
+            e.dragTo(item, p.canvas);
             QWidget* window = main.propertyWindows().window(p.kind);
             QVERIFY2(window, qPrintable(p.kind));
             for (const auto& [control, value] : p.edits)

@@ -19,12 +19,6 @@ using testsupport::Editor;
 
 namespace {
 
-// Drags the item so that its top left lands on canvas point `at`.
-void dragTo(Editor& e, QWidget* item, QPoint at) {
-    const QPoint target(e.window().canvasLeft() + at.x(), 90 + at.y());
-    e.drag(centreOf(item), centreOf(item) + (target - item->pos()));
-}
-
 // The stored left, top, width and height of `item` of `kind`.
 QStringList storedPlace(Editor& e, const QString& kind, QWidget* item) {
     const KindInfo& info = kind == textKind().kind ? textKind() : *findKind(kind);
@@ -62,13 +56,13 @@ private slots:
         QFETCH(int, kept);
         Editor e;
         QWidget* item = kind == textKind().kind ? static_cast<QWidget*>(e.addText()) : e.add(kind);
-        dragTo(e, item, {40, 50});
+        e.dragTo(item, {40, 50});
         QWidget* window = e.window().propertyWindows().window(kind);
         QVERIFY(window);
         clickSave(window);
         QCOMPARE(storedPlace(e, kind, item).mid(0, kept), place({40, 50}, item->size()).mid(0, kept));
 
-        dragTo(e, item, {130, 160});
+        e.dragTo(item, {130, 160});
         QCOMPARE(storedPlace(e, kind, item).mid(0, kept), place({130, 160}, item->size()).mid(0, kept));
 
         if (e.handlesShown()) {
@@ -81,10 +75,10 @@ private slots:
     void aComponentNeverSavedStaysUnsaved() {
         Editor e;
         CanvasItem* picture = e.add(u"图片"_s);
-        dragTo(e, picture, {200, 100});
+        e.dragTo(picture, {200, 100});
         for (int c = 1; c <= 4; ++c) QCOMPARE(e.cell(2, c), QString());
         CanvasItem* carousel = e.add(u"轮播"_s);
-        dragTo(e, carousel, {300, 100});
+        e.dragTo(carousel, {300, 100});
         QVERIFY(!e.window().settingsFolder().snapshot(u"lb"_s, 3).exists());
     }
 
@@ -102,7 +96,7 @@ private slots:
     void anArrowMovedAloneKeepsItsOffset() {
         Editor e;
         CanvasItem* carousel = e.add(u"轮播"_s);
-        dragTo(e, carousel, {100, 100});
+        e.dragTo(carousel, {100, 100});
         clickSave(e.window().propertyWindows().window(u"轮播"_s));
         CanvasItem* left = e.item(3);
         e.drag(centreOf(left), centreOf(left) + QPoint(15, -10));

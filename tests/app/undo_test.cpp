@@ -5,7 +5,6 @@
 #include "app/edit_history.h"
 #include "components/kinds.h"
 #include "editor_fixture.h"
-#include "generation/pipeline.h"
 #include "properties/property_windows.h"
 #include "properties/property_window.h"
 #include "properties/window_driver.h"
@@ -21,15 +20,6 @@ using testsupport::centreOf;
 using testsupport::Editor;
 
 namespace {
-
-QString code(MainWindow& main) {
-    const TemplateSet templates{u"<M>"_s, u"<W>"_s, u"<T>735206914</T>"_s, u"<J>735206914</J>"_s};
-    LowestRandom random;
-    auto& doc = main.document();
-    return generate({doc.components, doc.background, main.settings(), templates, random, emitterFor,
-                     textKind().emitter})
-        .code;
-}
 
 // Pressed with the main window active, as the user works in it.
 void keys(Editor& e, QKeySequence sequence) {
@@ -58,12 +48,11 @@ private slots:
     void ctrlZBringsBackARemovedCarouselWhole() {
         Editor e;
         CanvasItem* carousel = e.add(u"轮播"_s);
-        const QPoint target(e.window().canvasLeft() + 60, 90 + 80);
-        e.drag(centreOf(carousel), centreOf(carousel) + (target - carousel->pos()));
+        e.dragTo(carousel, {60, 80});
         QWidget* window = e.window().propertyWindows().window(u"轮播"_s);
         QVERIFY(act(window, u"编辑框_链接1"_s, u"https://shop.example/a"_s));
         clickSave(window);
-        const QString before = code(e.window());
+        const QString before = e.code();
         const QRect place = carousel->geometry(), left = e.item(3)->geometry(), right = e.item(4)->geometry();
 
         QVERIFY(e.removeAt(centreOf(carousel)));
@@ -76,7 +65,7 @@ private slots:
         QCOMPARE(e.item(3)->geometry(), left);
         QCOMPARE(e.item(4)->geometry(), right);
         QCOMPARE(e.window().settingsFolder().snapshot(u"lb"_s, 2).read(u"链接1"_s), u"https://shop.example/a"_s);
-        QCOMPARE(code(e.window()), before);
+        QCOMPARE(e.code(), before);
 
         keys(e, QKeySequence(u"Ctrl+Shift+Z"_s));  // redo: removed again
         QCOMPARE(e.rows(), 2);
@@ -133,7 +122,7 @@ private slots:
         MainWindow& w = e.window();
         const std::vector<const KindInfo*> kindsToAdd = toolbarKinds();
         std::vector<std::pair<LayoutFile, QString>> states;  // after each step: the layout and its code
-        auto record = [&] { states.emplace_back(w.history().current(), code(w)); };
+        auto record = [&] { states.emplace_back(w.history().current(), e.code()); };
         record();
         for (int step = 0; step < 24; ++step) {
             const int items = w.document().items.size() - 1;
@@ -171,12 +160,12 @@ private slots:
             w.history().stack().undo();
             QVERIFY2(w.history().current() == states[static_cast<std::size_t>(k - 1)].first, qPrintable(QString::number(k)));
             QVERIFY(captureEquals(w, states[static_cast<std::size_t>(k - 1)].first));
-            QCOMPARE(code(w), states[static_cast<std::size_t>(k - 1)].second);
+            QCOMPARE(e.code(), states[static_cast<std::size_t>(k - 1)].second);
         }
         for (int k = 1; k <= steps; ++k) {
             w.history().stack().redo();
             QVERIFY(captureEquals(w, states[static_cast<std::size_t>(k)].first));
-            QCOMPARE(code(w), states[static_cast<std::size_t>(k)].second);
+            QCOMPARE(e.code(), states[static_cast<std::size_t>(k)].second);
         }
     }
 
