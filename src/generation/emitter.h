@@ -6,6 +6,7 @@
 #include "document/layer.h"
 #include "document/settings_file.h"
 #include "generation/gbk.h"
+#include "generation/text_rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +62,7 @@ public:
 
     int row() const { return row_; }
     // A cell of the current row.
-    QString cell(int column) const { return layer_.getCell(row_, column); }
+    const QString& cell(int column) const { return layer_.getCell(row_, column); }
     // The current row's settings file of the kind with `prefix`, as the
     // folder keeps it in memory: a generation reads no file.
     const SettingsSnapshot& settings(QStringView prefix) const {
@@ -78,6 +79,8 @@ public:
         return &gbkTemplate.bytes();
     }
     void append(std::string_view gbk) { code_.append(gbk); }
+    // A filled template, written into the code where it is settled.
+    void append(TemplateFill& fill) { fill.appendTo(code_); }
     void status(const QString& text) { statuses_.append(text); }
     int random(int low, int high) { return random_.uniform(low, high); }
 

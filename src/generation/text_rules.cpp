@@ -477,15 +477,17 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         std::size_t x = 0;
 #if defined(__SSE2__)
         // Sixteen bytes at a time, looking only at those a placeholder may
-        // start with.
+        // start with; the last block reads into the room the values have
+        // past their end (kSlack bytes) and looks only at the value's bytes.
         if (first.few) {
             __m128i ascii[4];
             for (int a = 0; a < first.asciiCount; ++a) ascii[a] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
-            for (; x + 16 <= v.size(); x += 16) {
+            for (; x < v.size(); x += 16) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + x));
                 unsigned mask = first.high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
                 for (int a = 0; a < first.asciiCount; ++a)
                     mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[a])));
+                if (v.size() - x < 16) mask &= (1u << (v.size() - x)) - 1;
                 for (; mask != 0; mask &= mask - 1)
                     if (startsAt(x + static_cast<std::size_t>(__builtin_ctz(mask)))) return k;
             }
@@ -666,7 +668,18 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
     return *this;
 }
 
-void TemplateFill::settle() const {
+void TemplateFill::appendTo(std::string& out) {
+    if (stepCount_ == 0) {
+        out.append(source_);
+    } else if (!settle(&out)) {
+        out.append(text_);
+    }
+    text_.clear();
+    source_ = text_;
+    ownsSource_ = true;
+}
+
+bool TemplateFill::settle(std::string* appendTo) const {
     const int m = stepCount_;
     if (m == 0) {
         if (!ownsSource_) {
@@ -674,7 +687,7 @@ void TemplateFill::settle() const {
             ownsSource_ = true;
             source_ = text_;
         }
-        return;
+        return false;
     }
     std::uint64_t emptyValues = 0;
     for (int k = 0; k < m; ++k)
@@ -685,6 +698,9 @@ void TemplateFill::settle() const {
     // A long template (an outer one from the template server) is filled
     // once per generation: scanned by the rule, not worked out into a plan.
     const bool planned = source_.size() <= kLongestPlanned;
+    // Room past the values for whole blocks of kSlack bytes: misfit() and
+    // copyPiece() read into it.
+    values_.append(kSlack, '\0');
     while (planned) {
         plan = planFor(site, source_, steps_.data(), m, values_, emptyValues, expanded);
         if (!plan || !plan->usable) {
@@ -702,11 +718,16 @@ void TemplateFill::settle() const {
             size += plan->inserted[static_cast<std::size_t>(k)] * steps_[static_cast<std::size_t>(k)].valueSize;
         // Pieces are short: each is copied as whole blocks of kSlack bytes,
         // which the plan's bytes, the values and the result all have room
-        // for past their ends.
-        std::string out = ownsSource_ ? spareBuffer() : std::move(text_);
-        if (out.size() < size + kSlack) out.resize(size + kSlack);
-        values_.append(kSlack, '\0');
-        char* d = out.data();
+        // for past their ends. Asked to append, the fill writes straight
+        // behind the text it is appended to.
+        std::string out;
+        if (!appendTo) {
+            out = ownsSource_ ? spareBuffer() : std::move(text_);
+            if (out.size() < size + kSlack) out.resize(size + kSlack);
+        }
+        const std::size_t base = appendTo ? appendTo->size() : 0;
+        if (appendTo) appendTo->resize(base + size + kSlack);
+        char* d = (appendTo ? appendTo->data() : out.data()) + base;
         const char* t = plan->bytes.data();
         const char* v = values_.data();
         for (const Plan::Piece& p : plan->pieces) {
@@ -718,6 +739,12 @@ void TemplateFill::settle() const {
                 copyPiece(d, v + s.valueAt, s.valueSize);
                 d += s.valueSize;
             }
+        }
+        if (appendTo) {
+            appendTo->resize(base + size);
+            stepCount_ = 0;
+            values_.clear();
+            return true;
         }
         out.resize(size);
         if (ownsSource_ && text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
@@ -733,6 +760,7 @@ void TemplateFill::settle() const {
     source_ = text_;
     stepCount_ = 0;
     values_.clear();
+    return false;
 }
 
 QString formatNumber(double value) {

@@ -62,6 +62,9 @@ public:
         source_ = {};
         return std::move(text_);
     }
+    // Appends the filled text to `out`, written there directly where it
+    // can be; the fill is left empty.
+    void appendTo(std::string& out);
 
     // One noted call: the placeholder and the value, either in values_ or
     // (for the program's own converted placeholders) where they always are.
@@ -76,7 +79,10 @@ public:
 
 private:
     void note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean, int count);
-    void settle() const;
+    // Carries out the noted calls. With `appendTo`, a fill made by a plan
+    // is written behind that text instead (true); otherwise the text is
+    // settled here (false).
+    bool settle(std::string* appendTo = nullptr) const;
 
     // The filled text once settled; before, the template when it is owned.
     mutable std::string text_;

@@ -113,7 +113,7 @@ void emitCode(EmitContext& ctx) {
         one.replace(u"图片", s.read(slot(i).pictureKey), 1).replace(u"#链接", s.read(slot(i).linkKey), 1);
         fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -34,7 +34,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"底图", ctx.cell(FrontPicture), 1)
         .replace(u"变图", ctx.cell(BackPicture), 1)
         .replace(u"#链接", ctx.cell(Link), 2);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

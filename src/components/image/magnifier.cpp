@@ -38,7 +38,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"#链接", ctx.cell(Link), 2)
         .replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -28,7 +28,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"图片", ctx.cell(Address), 1)
         .replace(u"#链接", ctx.cell(Link), 1)
         .replace(u"提示", ctx.cell(Title), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -21,7 +21,7 @@ void fillFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::span<con
     TemplateFill fill(*bytes);
     for (const auto& steps : {first, then})
         for (const RowStep& step : steps) fill.replace(step.placeholder, ctx.cell(step.column), step.count);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"分字", s.read(key::MinuteWord), 1)
         .replace(u"秒数", s.read(key::Second), 1)
         .replace(u"秒字", s.read(key::SecondWord), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

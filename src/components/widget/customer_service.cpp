@@ -92,7 +92,7 @@ void emitCode(EmitContext& ctx) {
         fill.replace(u"显示图标", u"", 1);
     }
     fill.replace(u"位置", ctx.cell(IconClass), 1).replace(u"对齐", ctx.cell(IconAlign), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

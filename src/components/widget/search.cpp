@@ -47,7 +47,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"#按字色", s.read(key::ButtonColour), 1)
         // The area's line height leaves room for its one-pixel border.
         .replace(u"缩进", formatInteger(textToInteger(height) - 2LL), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -57,7 +57,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"加粗", s.read(key::Bold), 1)
         .replace(u"#字色", s.read(key::Colour), 1)
         .replace(u"#背色", s.read(key::Background), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {
