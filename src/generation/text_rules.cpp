@@ -278,6 +278,9 @@ struct Plan {
         bool operator==(const Reach&) const = default;
     };
     std::size_t templateSize = 0;
+    // The address of a GbkTemplate's bytes the plan was made for, which
+    // hold the same bytes for the whole run; null for any other template.
+    const char* lastingTemplate = nullptr;
     std::string bytes;  // the template, then the expanded values
     std::vector<Call> calls;
     std::uint64_t emptyValues = 0, expanded = 0;
@@ -307,10 +310,11 @@ inline std::string_view valueOf(const TemplateFill::Step& s, const std::string& 
     return std::string_view(values).substr(s.valueAt, s.valueSize);
 }
 
-void buildPlan(Plan& plan, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
-               std::uint64_t emptyValues, std::uint64_t expanded) {
+void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+               const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
     plan = Plan{};
     plan.templateSize = templ.size();
+    plan.lastingTemplate = lasting ? templ.data() : nullptr;
     plan.bytes.assign(templ);
     plan.emptyValues = emptyValues;
     plan.expanded = expanded;
@@ -550,10 +554,13 @@ FillSite& fillSite(std::string_view templ, const TemplateFill::Step* steps, int 
     return s;
 }
 
-bool samePlan(const Plan& p, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
-              std::uint64_t emptyValues, std::uint64_t expanded) {
+bool samePlan(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+              const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
     if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
-        std::string_view(p.bytes).substr(0, p.templateSize) != templ)
+        p.templateSize != templ.size())
+        return false;
+    // A lasting template at the plan's address is the plan's template.
+    if (!(lasting && p.lastingTemplate == templ.data()) && std::string_view(p.bytes).substr(0, p.templateSize) != templ)
         return false;
     for (int k = 0; k < m; ++k) {
         const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
@@ -567,9 +574,9 @@ bool samePlan(const Plan& p, std::string_view templ, const TemplateFill::Step* s
     return true;
 }
 
-const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::Step* steps, int m,
+const Plan* planFor(FillSite& site, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
                     const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
-    auto same = [&](const Plan& p) { return samePlan(p, templ, steps, m, values, emptyValues, expanded); };
+    auto same = [&](const Plan& p) { return samePlan(p, templ, lasting, steps, m, values, emptyValues, expanded); };
     if (site.plan && site.epoch == tPlans.epoch && same(*site.plan)) {
         ++tPlans.used;
         return site.plan;
@@ -597,7 +604,7 @@ const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::
     }
     std::unique_ptr<Plan>& slot = tPlans.plans[key];
     if (!slot) slot = std::make_unique<Plan>();
-    buildPlan(*slot, templ, steps, m, values, emptyValues, expanded);
+    buildPlan(*slot, templ, lasting, steps, m, values, emptyValues, expanded);
     ++tPlans.made;
     site.plan = slot.get();
     site.epoch = tPlans.epoch;
@@ -609,6 +616,14 @@ const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::
 TemplateFill::TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTemplate)), source_(text_), ownsSource_(true) {}
 
 TemplateFill::TemplateFill(std::string_view gbkTemplate) : text_(spareBuffer()), source_(gbkTemplate) {}
+
+const std::string& GbkTemplate::bytes() const {
+    std::call_once(once_, [this] { bytes_ = toGbk(text_); });
+    return bytes_;
+}
+
+TemplateFill::TemplateFill(const GbkTemplate& gbkTemplate)
+    : text_(spareBuffer()), source_(gbkTemplate.bytes()), lasting_(true) {}
 
 TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), ownsSource_(true) {
     text_.clear();
@@ -656,6 +671,7 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
         settle();
         ReplaceInPlace(text_, placeholderGbk, valueGbk, count);
         source_ = text_;
+        lasting_ = false;
         return *this;
     }
     if (stepCount_ == kMaxSteps) settle();
@@ -677,6 +693,7 @@ void TemplateFill::appendTo(std::string& out) {
     text_.clear();
     source_ = text_;
     ownsSource_ = true;
+    lasting_ = false;
 }
 
 bool TemplateFill::settle(std::string* appendTo) const {
@@ -686,6 +703,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
             text_.assign(source_);
             ownsSource_ = true;
             source_ = text_;
+            lasting_ = false;
         }
         return false;
     }
@@ -702,7 +720,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
     // copyPiece() read into it.
     values_.append(kSlack, '\0');
     while (planned) {
-        plan = planFor(site, source_, steps_.data(), m, values_, emptyValues, expanded);
+        plan = planFor(site, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded);
         if (!plan || !plan->usable) {
             plan = nullptr;
             break;
@@ -758,6 +776,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
     }
     ownsSource_ = true;
     source_ = text_;
+    lasting_ = false;
     stepCount_ = 0;
     values_.clear();
     return false;

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,20 @@ void ReplaceInPlace(std::string& text, std::string_view placeholder, std::string
 // Where Replace(text, placeholder, ..., 1) would make its replacement; npos
 // when it would make none.
 std::size_t FindPlaceholder(std::string_view text, std::string_view placeholder);
+
+// A kind's template as the GBK bytes it is filled in, converted the first
+// time it is asked for and kept for the rest of the run.
+class GbkTemplate {
+public:
+    // `text` must outlive this object: a kind's template constant.
+    explicit GbkTemplate(const QString& text) : text_(text) {}
+    const std::string& bytes() const;
+
+private:
+    const QString& text_;
+    mutable std::once_flag once_;
+    mutable std::string bytes_;
+};
 
 // A template being filled: each call applies Replace to the result of the
 // previous one, so the order of the calls is part of the template.
@@ -45,6 +60,9 @@ public:
     explicit TemplateFill(std::string&& gbkTemplate);
     explicit TemplateFill(std::string_view gbkTemplate);
     explicit TemplateFill(QStringView templateText);
+    // A kind's template, whose bytes stay as they are for the whole run: a
+    // plan made for it knows it by its address alone.
+    explicit TemplateFill(const GbkTemplate& gbkTemplate);
     ~TemplateFill();
     TemplateFill(const TemplateFill&) = delete;
     TemplateFill& operator=(const TemplateFill&) = delete;
@@ -60,6 +78,7 @@ public:
     std::string take() {
         settle();
         source_ = {};
+        lasting_ = false;
         return std::move(text_);
     }
     // Appends the filled text to `out`, written there directly where it
@@ -89,6 +108,8 @@ private:
     // The text the noted calls apply to: a caller's template, or text_.
     mutable std::string_view source_;
     mutable bool ownsSource_ = false;
+    // source_ is a GbkTemplate's bytes.
+    mutable bool lasting_ = false;
     // The noted calls' values and copied placeholders.
     mutable std::string values_;
     mutable std::array<Step, kMaxSteps> steps_;

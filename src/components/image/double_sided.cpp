@@ -23,9 +23,9 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
-    TemplateFill fill(*bytes);
+    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!templ) return;
+    TemplateFill fill(*templ);
     fill.replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1)
         .replace(u"宽度", ctx.cell(col::Width), 5)
