@@ -191,18 +191,30 @@ struct Utf16Hash {
 // Placeholders are the program's own words: each is converted once. Most
 // are literals, found again at the same address; a slot per address answers
 // those without hashing the words, and is believed only when its words match.
-// A converted placeholder is never removed: plans know it by its address.
-const std::string& placeholderGbk(QStringView placeholder) {
+// Noted calls and plans know a converted placeholder by its address, so the
+// conversions are dropped only all together with every plan, and only while
+// no fill has calls noted (prunePlaceholders()): the program's own few
+// hundred words never come near that, text from elsewhere might.
+struct ConvertedPlaceholders {
     struct Recent {
         const char16_t* at = nullptr;
         std::u16string_view words;
         const std::string* gbk = nullptr;
     };
-    thread_local std::array<Recent, 256> recent;
-    thread_local std::unordered_map<std::u16string, std::string, Utf16Hash, std::equal_to<>> converted;
+    std::array<Recent, 256> recent;
+    std::unordered_map<std::u16string, std::string, Utf16Hash, std::equal_to<>> converted;
+};
+thread_local ConvertedPlaceholders tPlaceholders;
+constexpr std::size_t kMostPlaceholders = 4096;
+// Fills of this thread with calls noted and not yet carried out.
+thread_local int tFillsWithSteps = 0;
+
+const std::string& placeholderGbk(QStringView placeholder) {
+    auto& recent = tPlaceholders.recent;
+    auto& converted = tPlaceholders.converted;
     const std::u16string_view key(reinterpret_cast<const char16_t*>(placeholder.utf16()),
                                   static_cast<std::size_t>(placeholder.size()));
-    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 1) % recent.size()];
+    ConvertedPlaceholders::Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 1) % recent.size()];
     if (slot.at == key.data() && slot.words == key) return *slot.gbk;
     auto it = converted.find(key);
     if (it == converted.end()) it = converted.emplace(std::u16string(key), toGbk(placeholder)).first;
@@ -611,6 +623,16 @@ const Plan* planFor(FillSite& site, std::string_view templ, bool lasting, const 
     return site.plan;
 }
 
+// Drops the converted placeholders, and every plan with them, once there are
+// many; only while no fill has calls noted, which hold their addresses.
+void prunePlaceholders() {
+    if (tPlaceholders.converted.size() < kMostPlaceholders || tFillsWithSteps != 0) return;
+    tPlaceholders.converted.clear();
+    tPlaceholders.recent.fill({});
+    tPlans.plans.clear();
+    ++tPlans.epoch;
+}
+
 }  // namespace
 
 TemplateFill::TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTemplate)), source_(text_), ownsSource_(true) {}
@@ -632,12 +654,14 @@ TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), own
 }
 
 TemplateFill::~TemplateFill() {
+    if (stepCount_ != 0) --tFillsWithSteps;
     if (text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
     if (values_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(values_));
 }
 
 void TemplateFill::note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean,
                         int count) {
+    if (stepCount_ == 0) ++tFillsWithSteps;
     Step& s = steps_[static_cast<std::size_t>(stepCount_++)];
     s.placeholder = placeholder;
     s.placeholderAt = 0;
@@ -655,6 +679,7 @@ void TemplateFill::note(const char* placeholder, std::string_view placeholderCop
 TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
     if (count <= 0 || placeholder.isEmpty()) return *this;  // Replace leaves the text as it is
     if (stepCount_ == kMaxSteps) settle();
+    if (stepCount_ == 0) prunePlaceholders();
     if (values_.empty() && values_.capacity() < 64) values_ = spareBuffer(), values_.clear();
     const std::string& ph = placeholderGbk(placeholder);
     const std::size_t at = values_.size();
@@ -761,6 +786,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
         if (appendTo) {
             appendTo->resize(base + size);
             stepCount_ = 0;
+            --tFillsWithSteps;
             values_.clear();
             return true;
         }
@@ -778,6 +804,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
     source_ = text_;
     lasting_ = false;
     stepCount_ = 0;
+    --tFillsWithSteps;
     values_.clear();
     return false;
 }
