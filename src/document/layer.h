@@ -11,8 +11,9 @@ class Layer {
 public:
     explicit Layer(QStringList headers);
 
-    // Empty text for a row or column that does not exist.
-    QString getCell(int row, int column) const;
+    // Empty text for a row or column that does not exist. The reference
+    // holds until the layer changes; keep a copy across a change.
+    const QString& getCell(int row, int column) const;
     // Does nothing for a row or column that does not exist.
     void setCell(int row, int column, const QString& text);
     int rowCount() const { return static_cast<int>(rows_.size()); }

@@ -6,10 +6,10 @@
 #include "document/layer.h"
 #include "document/settings_file.h"
 #include "generation/gbk.h"
+#include "generation/text_rules.h"
 
 #include <QString>
 #include <QStringList>
-#include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
@@ -37,23 +37,6 @@ private:
 // The text every kind but the carousel shows when it skips an unsaved component.
 inline const QString kUnsavedSkipText = QStringLiteral("发现未保存设置的图片组件，已被忽略...");
 
-// A kind's template as the GBK bytes it is filled in, converted the first
-// time it is asked for and kept for the rest of the run.
-class GbkTemplate {
-public:
-    // `text` must outlive this object: a kind's template constant.
-    explicit GbkTemplate(const QString& text) : text_(text) {}
-    const std::string& bytes() const {
-        std::call_once(once_, [this] { bytes_ = toGbk(text_); });
-        return bytes_;
-    }
-
-private:
-    const QString& text_;
-    mutable std::once_flag once_;
-    mutable std::string bytes_;
-};
-
 class EmitContext {
 public:
     // `kept` (may be null): the numbers this component drew before, used
@@ -64,23 +47,25 @@ public:
 
     int row() const { return row_; }
     // A cell of the current row.
-    QString cell(int column) const { return layer_.getCell(row_, column); }
+    const QString& cell(int column) const { return layer_.getCell(row_, column); }
     // The current row's settings file of the kind with `prefix`, as the
     // folder keeps it in memory: a generation reads no file.
     const SettingsSnapshot& settings(QStringView prefix) const {
         return folder_ ? folder_->snapshot(prefix, row_) : SettingsSnapshot::none();
     }
     // How every emitter starts: a component never saved shows `skipText`
-    // and gets no template (null); a saved one gets its template's bytes.
-    const std::string* templateIfSaved(bool saved, const GbkTemplate& gbkTemplate,
+    // and gets no template (null); a saved one gets its template.
+    const GbkTemplate* templateIfSaved(bool saved, const GbkTemplate& gbkTemplate,
                                        const QString& skipText = kUnsavedSkipText) {
         if (!saved) {
             status(skipText);
             return nullptr;
         }
-        return &gbkTemplate.bytes();
+        return &gbkTemplate;
     }
     void append(std::string_view gbk) { code_.append(gbk); }
+    // A filled template, written into the code where it is settled.
+    void append(TemplateFill& fill) { fill.appendTo(code_); }
     void status(const QString& text) { statuses_.append(text); }
     // A uniform integer in [low, high]: the component's kept number when it
     // has one in that range, otherwise a new draw, kept from then on.

@@ -191,18 +191,30 @@ struct Utf16Hash {
 // Placeholders are the program's own words: each is converted once. Most
 // are literals, found again at the same address; a slot per address answers
 // those without hashing the words, and is believed only when its words match.
-// A converted placeholder is never removed: plans know it by its address.
-const std::string& placeholderGbk(QStringView placeholder) {
+// Noted calls and plans know a converted placeholder by its address, so the
+// conversions are dropped only all together with every plan, and only while
+// no fill has calls noted (prunePlaceholders()): the program's own few
+// hundred words never come near that, text from elsewhere might.
+struct ConvertedPlaceholders {
     struct Recent {
         const char16_t* at = nullptr;
         std::u16string_view words;
         const std::string* gbk = nullptr;
     };
-    thread_local std::array<Recent, 256> recent;
-    thread_local std::unordered_map<std::u16string, std::string, Utf16Hash, std::equal_to<>> converted;
+    std::array<Recent, 256> recent;
+    std::unordered_map<std::u16string, std::string, Utf16Hash, std::equal_to<>> converted;
+};
+thread_local ConvertedPlaceholders tPlaceholders;
+constexpr std::size_t kMostPlaceholders = 4096;
+// Fills of this thread with calls noted and not yet carried out.
+thread_local int tFillsWithSteps = 0;
+
+const std::string& placeholderGbk(QStringView placeholder) {
+    auto& recent = tPlaceholders.recent;
+    auto& converted = tPlaceholders.converted;
     const std::u16string_view key(reinterpret_cast<const char16_t*>(placeholder.utf16()),
                                   static_cast<std::size_t>(placeholder.size()));
-    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 1) % recent.size()];
+    ConvertedPlaceholders::Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 1) % recent.size()];
     if (slot.at == key.data() && slot.words == key) return *slot.gbk;
     auto it = converted.find(key);
     if (it == converted.end()) it = converted.emplace(std::u16string(key), toGbk(placeholder)).first;
@@ -278,6 +290,9 @@ struct Plan {
         bool operator==(const Reach&) const = default;
     };
     std::size_t templateSize = 0;
+    // The address of a GbkTemplate's bytes the plan was made for, which
+    // hold the same bytes for the whole run; null for any other template.
+    const char* lastingTemplate = nullptr;
     std::string bytes;  // the template, then the expanded values
     std::vector<Call> calls;
     std::uint64_t emptyValues = 0, expanded = 0;
@@ -307,10 +322,11 @@ inline std::string_view valueOf(const TemplateFill::Step& s, const std::string& 
     return std::string_view(values).substr(s.valueAt, s.valueSize);
 }
 
-void buildPlan(Plan& plan, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
-               std::uint64_t emptyValues, std::uint64_t expanded) {
+void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+               const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
     plan = Plan{};
     plan.templateSize = templ.size();
+    plan.lastingTemplate = lasting ? templ.data() : nullptr;
     plan.bytes.assign(templ);
     plan.emptyValues = emptyValues;
     plan.expanded = expanded;
@@ -477,15 +493,17 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         std::size_t x = 0;
 #if defined(__SSE2__)
         // Sixteen bytes at a time, looking only at those a placeholder may
-        // start with.
+        // start with; the last block reads into the room the values have
+        // past their end (kSlack bytes) and looks only at the value's bytes.
         if (first.few) {
             __m128i ascii[4];
             for (int a = 0; a < first.asciiCount; ++a) ascii[a] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
-            for (; x + 16 <= v.size(); x += 16) {
+            for (; x < v.size(); x += 16) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + x));
                 unsigned mask = first.high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
                 for (int a = 0; a < first.asciiCount; ++a)
                     mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[a])));
+                if (v.size() - x < 16) mask &= (1u << (v.size() - x)) - 1;
                 for (; mask != 0; mask &= mask - 1)
                     if (startsAt(x + static_cast<std::size_t>(__builtin_ctz(mask)))) return k;
             }
@@ -548,10 +566,13 @@ FillSite& fillSite(std::string_view templ, const TemplateFill::Step* steps, int 
     return s;
 }
 
-bool samePlan(const Plan& p, std::string_view templ, const TemplateFill::Step* steps, int m, const std::string& values,
-              std::uint64_t emptyValues, std::uint64_t expanded) {
+bool samePlan(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+              const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
     if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
-        std::string_view(p.bytes).substr(0, p.templateSize) != templ)
+        p.templateSize != templ.size())
+        return false;
+    // A lasting template at the plan's address is the plan's template.
+    if (!(lasting && p.lastingTemplate == templ.data()) && std::string_view(p.bytes).substr(0, p.templateSize) != templ)
         return false;
     for (int k = 0; k < m; ++k) {
         const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
@@ -565,9 +586,9 @@ bool samePlan(const Plan& p, std::string_view templ, const TemplateFill::Step* s
     return true;
 }
 
-const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::Step* steps, int m,
+const Plan* planFor(FillSite& site, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
                     const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
-    auto same = [&](const Plan& p) { return samePlan(p, templ, steps, m, values, emptyValues, expanded); };
+    auto same = [&](const Plan& p) { return samePlan(p, templ, lasting, steps, m, values, emptyValues, expanded); };
     if (site.plan && site.epoch == tPlans.epoch && same(*site.plan)) {
         ++tPlans.used;
         return site.plan;
@@ -595,11 +616,21 @@ const Plan* planFor(FillSite& site, std::string_view templ, const TemplateFill::
     }
     std::unique_ptr<Plan>& slot = tPlans.plans[key];
     if (!slot) slot = std::make_unique<Plan>();
-    buildPlan(*slot, templ, steps, m, values, emptyValues, expanded);
+    buildPlan(*slot, templ, lasting, steps, m, values, emptyValues, expanded);
     ++tPlans.made;
     site.plan = slot.get();
     site.epoch = tPlans.epoch;
     return site.plan;
+}
+
+// Drops the converted placeholders, and every plan with them, once there are
+// many; only while no fill has calls noted, which hold their addresses.
+void prunePlaceholders() {
+    if (tPlaceholders.converted.size() < kMostPlaceholders || tFillsWithSteps != 0) return;
+    tPlaceholders.converted.clear();
+    tPlaceholders.recent.fill({});
+    tPlans.plans.clear();
+    ++tPlans.epoch;
 }
 
 }  // namespace
@@ -608,6 +639,14 @@ TemplateFill::TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTempl
 
 TemplateFill::TemplateFill(std::string_view gbkTemplate) : text_(spareBuffer()), source_(gbkTemplate) {}
 
+const std::string& GbkTemplate::bytes() const {
+    std::call_once(once_, [this] { bytes_ = toGbk(text_); });
+    return bytes_;
+}
+
+TemplateFill::TemplateFill(const GbkTemplate& gbkTemplate)
+    : text_(spareBuffer()), source_(gbkTemplate.bytes()), lasting_(true) {}
+
 TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), ownsSource_(true) {
     text_.clear();
     appendGbk(text_, templateText);
@@ -615,12 +654,14 @@ TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), own
 }
 
 TemplateFill::~TemplateFill() {
+    if (stepCount_ != 0) --tFillsWithSteps;
     if (text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
     if (values_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(values_));
 }
 
 void TemplateFill::note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean,
                         int count) {
+    if (stepCount_ == 0) ++tFillsWithSteps;
     Step& s = steps_[static_cast<std::size_t>(stepCount_++)];
     s.placeholder = placeholder;
     s.placeholderAt = 0;
@@ -638,6 +679,7 @@ void TemplateFill::note(const char* placeholder, std::string_view placeholderCop
 TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
     if (count <= 0 || placeholder.isEmpty()) return *this;  // Replace leaves the text as it is
     if (stepCount_ == kMaxSteps) settle();
+    if (stepCount_ == 0) prunePlaceholders();
     if (values_.empty() && values_.capacity() < 64) values_ = spareBuffer(), values_.clear();
     const std::string& ph = placeholderGbk(placeholder);
     const std::size_t at = values_.size();
@@ -654,6 +696,7 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
         settle();
         ReplaceInPlace(text_, placeholderGbk, valueGbk, count);
         source_ = text_;
+        lasting_ = false;
         return *this;
     }
     if (stepCount_ == kMaxSteps) settle();
@@ -666,15 +709,28 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
     return *this;
 }
 
-void TemplateFill::settle() const {
+void TemplateFill::appendTo(std::string& out) {
+    if (stepCount_ == 0) {
+        out.append(source_);
+    } else if (!settle(&out)) {
+        out.append(text_);
+    }
+    text_.clear();
+    source_ = text_;
+    ownsSource_ = true;
+    lasting_ = false;
+}
+
+bool TemplateFill::settle(std::string* appendTo) const {
     const int m = stepCount_;
     if (m == 0) {
         if (!ownsSource_) {
             text_.assign(source_);
             ownsSource_ = true;
             source_ = text_;
+            lasting_ = false;
         }
-        return;
+        return false;
     }
     std::uint64_t emptyValues = 0;
     for (int k = 0; k < m; ++k)
@@ -685,8 +741,11 @@ void TemplateFill::settle() const {
     // A long template (an outer one from the template server) is filled
     // once per generation: scanned by the rule, not worked out into a plan.
     const bool planned = source_.size() <= kLongestPlanned;
+    // Room past the values for whole blocks of kSlack bytes: misfit() and
+    // copyPiece() read into it.
+    values_.append(kSlack, '\0');
     while (planned) {
-        plan = planFor(site, source_, steps_.data(), m, values_, emptyValues, expanded);
+        plan = planFor(site, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded);
         if (!plan || !plan->usable) {
             plan = nullptr;
             break;
@@ -702,11 +761,16 @@ void TemplateFill::settle() const {
             size += plan->inserted[static_cast<std::size_t>(k)] * steps_[static_cast<std::size_t>(k)].valueSize;
         // Pieces are short: each is copied as whole blocks of kSlack bytes,
         // which the plan's bytes, the values and the result all have room
-        // for past their ends.
-        std::string out = ownsSource_ ? spareBuffer() : std::move(text_);
-        if (out.size() < size + kSlack) out.resize(size + kSlack);
-        values_.append(kSlack, '\0');
-        char* d = out.data();
+        // for past their ends. Asked to append, the fill writes straight
+        // behind the text it is appended to.
+        std::string out;
+        if (!appendTo) {
+            out = ownsSource_ ? spareBuffer() : std::move(text_);
+            if (out.size() < size + kSlack) out.resize(size + kSlack);
+        }
+        const std::size_t base = appendTo ? appendTo->size() : 0;
+        if (appendTo) appendTo->resize(base + size + kSlack);
+        char* d = (appendTo ? appendTo->data() : out.data()) + base;
         const char* t = plan->bytes.data();
         const char* v = values_.data();
         for (const Plan::Piece& p : plan->pieces) {
@@ -718,6 +782,13 @@ void TemplateFill::settle() const {
                 copyPiece(d, v + s.valueAt, s.valueSize);
                 d += s.valueSize;
             }
+        }
+        if (appendTo) {
+            appendTo->resize(base + size);
+            stepCount_ = 0;
+            --tFillsWithSteps;
+            values_.clear();
+            return true;
         }
         out.resize(size);
         if (ownsSource_ && text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
@@ -731,8 +802,11 @@ void TemplateFill::settle() const {
     }
     ownsSource_ = true;
     source_ = text_;
+    lasting_ = false;
     stepCount_ = 0;
+    --tFillsWithSteps;
     values_.clear();
+    return false;
 }
 
 QString formatNumber(double value) {

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,20 @@ void ReplaceInPlace(std::string& text, std::string_view placeholder, std::string
 // Where Replace(text, placeholder, ..., 1) would make its replacement; npos
 // when it would make none.
 std::size_t FindPlaceholder(std::string_view text, std::string_view placeholder);
+
+// A kind's template as the GBK bytes it is filled in, converted the first
+// time it is asked for and kept for the rest of the run.
+class GbkTemplate {
+public:
+    // `text` must outlive this object: a kind's template constant.
+    explicit GbkTemplate(const QString& text) : text_(text) {}
+    const std::string& bytes() const;
+
+private:
+    const QString& text_;
+    mutable std::once_flag once_;
+    mutable std::string bytes_;
+};
 
 // A template being filled: each call applies Replace to the result of the
 // previous one, so the order of the calls is part of the template.
@@ -45,6 +60,9 @@ public:
     explicit TemplateFill(std::string&& gbkTemplate);
     explicit TemplateFill(std::string_view gbkTemplate);
     explicit TemplateFill(QStringView templateText);
+    // A kind's template, whose bytes stay as they are for the whole run: a
+    // plan made for it knows it by its address alone.
+    explicit TemplateFill(const GbkTemplate& gbkTemplate);
     ~TemplateFill();
     TemplateFill(const TemplateFill&) = delete;
     TemplateFill& operator=(const TemplateFill&) = delete;
@@ -60,8 +78,12 @@ public:
     std::string take() {
         settle();
         source_ = {};
+        lasting_ = false;
         return std::move(text_);
     }
+    // Appends the filled text to `out`, written there directly where it
+    // can be; the fill is left empty.
+    void appendTo(std::string& out);
 
     // One noted call: the placeholder and the value, either in values_ or
     // (for the program's own converted placeholders) where they always are.
@@ -76,13 +98,18 @@ public:
 
 private:
     void note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean, int count);
-    void settle() const;
+    // Carries out the noted calls. With `appendTo`, a fill made by a plan
+    // is written behind that text instead (true); otherwise the text is
+    // settled here (false).
+    bool settle(std::string* appendTo = nullptr) const;
 
     // The filled text once settled; before, the template when it is owned.
     mutable std::string text_;
     // The text the noted calls apply to: a caller's template, or text_.
     mutable std::string_view source_;
     mutable bool ownsSource_ = false;
+    // source_ is a GbkTemplate's bytes.
+    mutable bool lasting_ = false;
     // The noted calls' values and copied placeholders.
     mutable std::string values_;
     mutable std::array<Step, kMaxSteps> steps_;

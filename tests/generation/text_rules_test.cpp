@@ -119,6 +119,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {"x", "sn"}, {g(u"NIROVA版本"), "sn"}, g(u"x sn"), g(u"sn nirova版本")}),
     [](const auto& info) { return std::to_string(info.index); });
 
+TEST(ReplaceTest, ThousandsOfPlaceholdersFromElsewhere) {
+    // The program keeps each placeholder it has converted; text from
+    // elsewhere brings ever new ones, which are dropped now and then, but
+    // never from under a fill that still has calls to carry out.
+    const std::string templ = g(u"<a title=\"提示\" href=\"#链接\">");
+    TemplateFill open(std::string_view{templ});
+    open.replace(QStringView(u"提示").toString(), u"T", 1);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 9000; ++i) {
+            const QString ph = QStringLiteral("词") + QString::number(i);
+            TemplateFill other(templ + toGbk(ph));
+            other.replace(ph, u"x", 1).replace(QStringView(u"#链接").toString(), u"L", 1);
+            ASSERT_EQ(other.take(), g(u"<a title=\"提示\" href=\"L\">x")) << "round " << round << ", " << i;
+        }
+        if (round == 0) {
+            open.replace(QStringView(u"#链接").toString(), u"L", 1);
+            EXPECT_EQ(open.take(), g(u"<a title=\"T\" href=\"L\">"));
+        }
+    }
+}
+
 TEST(NumberFormat, Examples) {
     const std::pair<double, const char*> cases[] = {
         {620, "620"},

@@ -77,14 +77,14 @@ const GbkTemplate kSlideTemplateGbk{kSlideTemplate};
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
     const QString width = s.read(key::Width);
-    const std::string* bytes = ctx.templateIfSaved(!width.isEmpty(), kTemplateGbk, kUnsavedSkipText);  // the carousel's own text
-    if (!bytes) return;
+    const GbkTemplate* templ = ctx.templateIfSaved(!width.isEmpty(), kTemplateGbk, kUnsavedSkipText);  // the carousel's own text
+    if (!templ) return;
     // One number for the whole block, so that the widget's class references
     // name the classes of its own content, list and arrows.
     const QString random = QString::number(ctx.random(1, 100));
     const QString height = s.read(key::Height);
 
-    TemplateFill fill(*bytes);
+    TemplateFill fill(*templ);
     fill.replace(u"距左", s.read(key::Left), 1)
         .replace(u"随机", random, 10)
         .replace(u"距顶", s.read(key::Top), 1)
@@ -102,7 +102,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"箭右左", s.read(key::RightArrowLeft), 1)
         .replace(u"箭右顶", s.read(key::RightArrowTop), 1);
 
-    TemplateFill slide(kSlideTemplateGbk.bytes());
+    TemplateFill slide(kSlideTemplateGbk);
     slide.replace(u"图宽", width, 2).replace(u"图高", height, 2).replace(u"打开", s.read(key::Target), 1);
 
     const int n = slideCount(s.read(key::SlotCount));
@@ -113,7 +113,7 @@ void emitCode(EmitContext& ctx) {
         one.replace(u"图片", s.read(slot(i).pictureKey), 1).replace(u"#链接", s.read(slot(i).linkKey), 1);
         fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

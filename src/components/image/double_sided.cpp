@@ -23,9 +23,9 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
-    TemplateFill fill(*bytes);
+    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!templ) return;
+    TemplateFill fill(*templ);
     fill.replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1)
         .replace(u"宽度", ctx.cell(col::Width), 5)
@@ -34,7 +34,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"底图", ctx.cell(FrontPicture), 1)
         .replace(u"变图", ctx.cell(BackPicture), 1)
         .replace(u"#链接", ctx.cell(Link), 2);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

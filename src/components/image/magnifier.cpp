@@ -24,10 +24,10 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
+    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!templ) return;
     const QString zoom = ctx.cell(ZoomWidth);
-    TemplateFill fill(*bytes);
+    TemplateFill fill(*templ);
     fill.replace(u"宽度", ctx.cell(col::Width), 4)
         .replace(u"#边框色", ctx.cell(BorderColour), 1)
         .replace(u"序号", QString::number(ctx.random(kRandomLow, kRandomHigh)), 3)
@@ -38,7 +38,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"#链接", ctx.cell(Link), 2)
         .replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -17,9 +17,9 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
-    TemplateFill fill(*bytes);
+    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
+    if (!templ) return;
+    TemplateFill fill(*templ);
     fill.replace(u"距左", ctx.cell(col::Left), 1)
         .replace(u"距顶", ctx.cell(col::Top), 1)
         .replace(u"宽度", ctx.cell(col::Width), 2)
@@ -28,7 +28,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"图片", ctx.cell(Address), 1)
         .replace(u"#链接", ctx.cell(Link), 1)
         .replace(u"提示", ctx.cell(Title), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -16,12 +16,12 @@ namespace {
 
 void fillFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::span<const RowStep> first,
                  std::span<const RowStep> then) {
-    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), gbkTemplate);
-    if (!bytes) return;
-    TemplateFill fill(*bytes);
+    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), gbkTemplate);
+    if (!templ) return;
+    TemplateFill fill(*templ);
     for (const auto& steps : {first, then})
         for (const RowStep& step : steps) fill.replace(step.placeholder, ctx.cell(step.column), step.count);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 }  // namespace

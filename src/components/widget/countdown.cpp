@@ -67,10 +67,10 @@ const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
-    const std::string* bytes = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
+    const GbkTemplate* templ = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
+    if (!templ) return;
     // The font-family placeholder is the default font's own name.
-    TemplateFill fill(*bytes);
+    TemplateFill fill(*templ);
     fill.replace(u"模宽", s.read(key::Width), 2)
         .replace(u"模高", s.read(key::Height), 10)
         .replace(u"距左", s.read(key::Left), 1)
@@ -90,7 +90,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"分字", s.read(key::MinuteWord), 1)
         .replace(u"秒数", s.read(key::Second), 1)
         .replace(u"秒字", s.read(key::SecondWord), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -60,8 +60,8 @@ QString encodeAccount(const QString& account) {
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    const std::string* bytes = ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
+    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), kTemplateGbk);
+    if (!templ) return;
     // Each step takes the first occurrence, so the order places every value:
     // the avatar's picture, its link and the account in that link, then the
     // icon's picture, the account in the icon address, the icon's link and
@@ -69,7 +69,7 @@ void emitCode(EmitContext& ctx) {
     const QString account = encodeAccount(ctx.cell(Account));
     const QString avatar = ctx.cell(Avatar);
     const QString icon = ctx.cell(StatusIcon);
-    TemplateFill fill(*bytes);
+    TemplateFill fill(*templ);
     fill.replace(u"宽度", ctx.cell(col::Width), 1)
         .replace(u"高度", ctx.cell(col::Height), 1)
         .replace(u"距左", ctx.cell(col::Left), 1)
@@ -92,7 +92,7 @@ void emitCode(EmitContext& ctx) {
         fill.replace(u"显示图标", u"", 1);
     }
     fill.replace(u"位置", ctx.cell(IconClass), 1).replace(u"对齐", ctx.cell(IconAlign), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

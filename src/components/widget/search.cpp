@@ -26,10 +26,10 @@ const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
-    const std::string* bytes = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
+    const GbkTemplate* templ = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
+    if (!templ) return;
     const QString height = s.read(key::Height);
-    TemplateFill fill(*bytes);
+    TemplateFill fill(*templ);
     fill.replace(u"模宽", s.read(key::Width), 2)
         .replace(u"模高", height, 2)
         .replace(u"距左", s.read(key::Left), 1)
@@ -47,7 +47,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"#按字色", s.read(key::ButtonColour), 1)
         // The area's line height leaves room for its one-pixel border.
         .replace(u"缩进", formatInteger(textToInteger(height) - 2LL), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {

@@ -29,13 +29,13 @@ const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
-    const std::string* bytes = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
-    if (!bytes) return;
+    const GbkTemplate* templ = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
+    if (!templ) return;
     // Every replacement takes the first occurrence. The content goes in
     // before the style placeholders, which all stand before it, so placeholder
     // words inside it stay as typed; only "链接" of step 7 reaches into it.
     const QString link = s.read(key::Link);
-    TemplateFill fill(*bytes);
+    TemplateFill fill(*templ);
     fill.replace(u"宽度", s.read(key::Width), 1)
         .replace(u"高度", s.read(key::Height), 1)
         .replace(u"距左", s.read(key::Left), 1)
@@ -57,7 +57,7 @@ void emitCode(EmitContext& ctx) {
         .replace(u"加粗", s.read(key::Bold), 1)
         .replace(u"#字色", s.read(key::Colour), 1)
         .replace(u"#背色", s.read(key::Background), 1);
-    ctx.append(fill.bytes());
+    ctx.append(fill);
 }
 
 const KindInfo& kindInfo() {
