@@ -109,9 +109,23 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     connect(files_, &LayoutFiles::stateChanged, this, &MainWindow::updateTitle);
     history_ = new EditHistory([this] { return captureLayout(); },
                                [this](const LayoutFile& layout) { putLayout(layout, false); }, this);
-    QAction* undo = history_->stack().createUndoAction(this, u"撤销"_s);
+    // Each says in the status bar what it undid or redid.
+    QUndoStack& stack = history_->stack();
+    auto* undo = new QAction(u"撤销"_s, this);
+    connect(undo, &QAction::triggered, this, [this, &stack] {
+        if (!stack.canUndo()) return;
+        const QString step = stack.undoText();
+        stack.undo();
+        showStatus(u"已撤销：%1..."_s.arg(step));
+    });
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history_->stack().createRedoAction(this, u"重做"_s);
+    auto* redo = new QAction(u"重做"_s, this);
+    connect(redo, &QAction::triggered, this, [this, &stack] {
+        if (!stack.canRedo()) return;
+        const QString step = stack.redoText();
+        stack.redo();
+        showStatus(u"已重做：%1..."_s.arg(step));
+    });
     redo->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     // Also while "背景设置" or a property window is the active window; a
     // field being typed in keeps Ctrl+Z for its own text.
