@@ -49,6 +49,7 @@ opens_layout() {
     kill -0 "$program_pid" 2>/dev/null || { cat "$scratch/program.log"; fail "the program ended"; }
     sleep 0.1
   done
+  [ ! -e "$prefix/bin/bj" ] || fail "the settings folder was made beside the installed program"
   [ -s "$data/bj/lb2.ini" ] || { cat "$scratch/program.log"; fail "the layout did not open: no $data/bj/lb2.ini"; }
   grep -q "carousel-slide.jpg" "$data/bj/lb2.ini" || fail "lb2.ini lacks the carousel's pictures"
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended after opening the layout"
