@@ -12,6 +12,7 @@ packages=(
   chromium
   xvfb xauth xdotool xclip
   fonts-wqy-microhei
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file librsvg2-bin
 )
 
 missing=()

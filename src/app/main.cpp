@@ -1,9 +1,11 @@
+#include "app/builtin_pictures.h"
 #include "app/main_window.h"
 #include "document/settings_file.h"
 #include "generation/template_source.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -14,10 +16,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(u"Vitrine"_s);
     app.setApplicationVersion(QStringLiteral(VITRINE_VERSION));
+    // The desktop matches the windows to the installed entry and its icon.
+    app.setDesktopFileName(QStringLiteral(VITRINE_APP_ID));
     app.setStyle(QStyleFactory::create(u"Fusion"_s));
     QFont font = app.font();
     font.setPixelSize(12);
     app.setFont(font);
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral(VITRINE_APP_ID), QIcon(vitrine::logoPicture())));
 
     auto folder = std::make_unique<vitrine::SettingsFolder>(
         vitrine::SettingsFolder::locateBase(QCoreApplication::applicationDirPath()));

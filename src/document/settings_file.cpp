@@ -297,10 +297,17 @@ const QString& SettingsSnapshot::read(const QString& key) const {
 }
 
 QString SettingsFolder::locateBase(const QString& programDir) {
-    if (usableBase(programDir)) return QFileInfo(programDir).absoluteFilePath();
+    if (!installedProgram(programDir) && usableBase(programDir)) return QFileInfo(programDir).absoluteFilePath();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(data);
     return data;
+}
+
+bool SettingsFolder::installedProgram(const QString& programDir) {
+    const QFileInfo dir(programDir);
+    return dir.fileName() == u"bin"_s &&
+           QFileInfo(dir.absolutePath() + u"/share/applications/"_s + QStringLiteral(VITRINE_APP_ID) + u".desktop"_s)
+               .isFile();
 }
 
 bool SettingsFolder::usableBase(const QString& dir) {

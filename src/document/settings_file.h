@@ -97,9 +97,15 @@ class SettingsFolder {
 public:
     // The folder that holds "bj" and the preview page: the program's own
     // folder where it is writable and holds no link or other thing under
-    // those two names, otherwise the user's data folder.
+    // those two names, otherwise the user's data folder. An installed
+    // program always uses the user's data folder, even where its folder is
+    // writable (root, or a prefix in the home folder).
     static QString locateBase(const QString& programDir);
     static bool usableBase(const QString& dir);
+    // A program in <prefix>/bin beside its desktop entry in
+    // <prefix>/share/applications, as `cmake --install` and the Debian
+    // package put it.
+    static bool installedProgram(const QString& programDir);
 
     explicit SettingsFolder(QString baseDir);
     ~SettingsFolder();

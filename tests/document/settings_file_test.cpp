@@ -150,6 +150,44 @@ TEST(SettingsFolder, BaseBesideTheProgramOnlyWhenWritable) {
     EXPECT_FALSE(elsewhere.isEmpty());
 }
 
+// An installed program keeps its things in the user's data folder even where
+// it may write beside itself (run by root, or installed into the home
+// folder); a program that merely sits in a folder named bin, or one in the
+// build tree, keeps them beside itself as before.
+TEST(SettingsFolder, InstalledProgramUsesTheDataFolder) {
+    const QString entry = u"/share/applications/"_s + QStringLiteral(VITRINE_APP_ID) + u".desktop"_s;
+    struct Case {
+        const char* what;
+        QString programDir;  // under the prefix
+        QStringList files;   // under the prefix
+        bool installed;
+    };
+    const Case cases[] = {
+        {"installed into a writable prefix", u"bin"_s, {entry}, true},
+        {"a folder named bin without the entry", u"bin"_s, {}, false},
+        {"bin with another program's entry", u"bin"_s, {u"/share/applications/other.desktop"_s}, false},
+        {"the build tree, even beside an entry", u"build/src/app"_s, {u"/build/src"_s + entry}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir prefix;
+        const QString program = prefix.file(c.programDir);
+        ASSERT_TRUE(QDir().mkpath(program));
+        for (const QString& f : c.files) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(prefix.path() + f).absolutePath()));
+            testsupport::writeFile(prefix.path() + f, "[Desktop Entry]\n");
+        }
+        EXPECT_EQ(SettingsFolder::installedProgram(program), c.installed);
+        const QString base = SettingsFolder::locateBase(program);
+        if (c.installed) {
+            EXPECT_EQ(base, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+            EXPECT_TRUE(QFileInfo(base).isDir());
+        } else {
+            EXPECT_EQ(base, QDir(program).absolutePath());
+        }
+    }
+}
+
 // Someone else's folder and page, linked or standing under the editor's own
 // names: the editor finds another place, and never writes or deletes them.
 TEST(SettingsFolder, WhatStandsUnderItsNamesIsNotTheEditors) {
