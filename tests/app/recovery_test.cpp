@@ -22,12 +22,13 @@ using namespace vitrine;
 
 namespace {
 
-// Runs a tool to its end; its standard output.
-QByteArray run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
+// Runs a tool to its end (at most `seconds`); its standard output.
+QByteArray run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+               int seconds = 20) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, arguments);
-    if (!p.waitForFinished(20000)) {
+    if (!p.waitForFinished(seconds * 1000)) {
         p.kill();
         p.waitForFinished();
         qWarning("%s %s did not finish", qPrintable(program), qPrintable(arguments.join(u' ')));
@@ -91,8 +92,12 @@ private slots:
         editor.setProcessEnvironment(env);
         editor.start(program, {startFile});
         QVERIFY(editor.waitForStarted());
-        QVERIFY(!run(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"店铺装修"_s}, env).isEmpty());
-        QTest::qWait(1000);
+        // A busy machine or an instrumented build may take long to show it.
+        // Shown, with the layout opened (its name in the title).
+        QVERIFY(!run(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"start.vitrine"_s}, env,
+                     120)
+                     .isEmpty());
+        QTest::qWait(500);
 
         auto xdo = [&](const QStringList& args) { run(u"xdotool"_s, args, env); };
         // The saved picture (canvas 20, 30; the canvas starts at x 210, y 90)
@@ -102,12 +107,19 @@ private slots:
         xdo({u"mousemove"_s, u"390"_s, u"230"_s, u"mouseup"_s, u"1"_s});
         xdo({u"mousemove"_s, u"364"_s, u"19"_s, u"click"_s, u"1"_s});
         xdo({u"mousemove"_s, u"1192"_s, u"33"_s, u"click"_s, u"1"_s});  // 生成代码
-        QTest::qWait(500);
-        const QString before = QString::fromUtf8(run(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, env));
-        QVERIFY2(before.contains(u"top:80px;left:120px;"_s), qPrintable(before.left(400)));
-        // A moment for the layout to be kept, and the editor dies.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave), 5000);
-        QTest::qWait(2500);
+        QString before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (before = QString::fromUtf8(run(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, env)))
+                .contains(u"top:80px;left:120px;"_s),
+            30000);
+        // A moment for the layout to be kept (both pictures), and the editor dies.
+        auto keptComponents = [&] {
+            QFile f(autosave);
+            if (!f.open(QIODevice::ReadOnly)) return std::size_t{0};
+            const LayoutReadResult r = readLayoutFile(f.readAll());
+            return r.layout ? r.layout->components.size() : std::size_t{0};
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(keptComponents(), std::size_t{2}, 30000);
         ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
         QVERIFY(editor.waitForFinished());
         xvfb.terminate();
