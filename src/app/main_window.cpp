@@ -107,6 +107,18 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     fileButton_->setMenu(files_->menu());
     addActions(files_->actions());
     connect(files_, &LayoutFiles::stateChanged, this, &MainWindow::updateTitle);
+    createHistory();
+    connect(history_, &EditHistory::changed, this, &MainWindow::updateTitle);
+    autosave_ = new Autosave(options_.autosaveFile, [this] { return captureLayout(); }, this);
+    connect(history_, &EditHistory::changed, autosave_, &Autosave::changed);
+
+    // Until every change tells of itself, the title looks a second at a time.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, &MainWindow::updateTitle);
+    titleTimer->start(1000);
+}
+
+void MainWindow::createHistory() {
     history_ = new EditHistory([this] { return captureLayout(); },
                                [this](const LayoutFile& layout) { putLayout(layout, false); }, this);
     // Each says in the status bar what it undid or redid.
@@ -137,14 +149,6 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     connect(&history_->stack(), &QUndoStack::canRedoChanged, redoButton_, &QPushButton::setEnabled);
     undoButton_->setEnabled(false);
     redoButton_->setEnabled(false);
-    connect(history_, &EditHistory::changed, this, &MainWindow::updateTitle);
-    autosave_ = new Autosave(options_.autosaveFile, [this] { return captureLayout(); }, this);
-    connect(history_, &EditHistory::changed, autosave_, &Autosave::changed);
-
-    // Until every change tells of itself, the title looks a second at a time.
-    auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, &MainWindow::updateTitle);
-    titleTimer->start(1000);
 }
 
 MainWindow::~MainWindow() {

@@ -131,6 +131,8 @@ protected:
 private:
     void createControls();
     void createToolbar();
+    // The undo stack, its actions and shortcuts, and the buttons 撤销 and 重做.
+    void createHistory();
     void applyLayout();
     QSize screenSize() const;
     void raiseOverlays();
