@@ -29,8 +29,12 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The type first: the edit is asked nothing for other events, which
+        // also come while it is being destroyed (its focus going).
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::Drop && type != QEvent::ContextMenu) return false;
         if (watched != edit_ || edit_->isReadOnly()) return false;
-        switch (event->type()) {
+        switch (type) {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return pasteCut();
                 break;

@@ -86,6 +86,10 @@ private slots:
         env.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
         env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
         env.remove(u"WAYLAND_DISPLAY"_s);
+        // In an instrumented build the X keyboard library reads a string the
+        // strict check takes for an overflow; the check is for our code.
+        if (env.contains(u"ASAN_OPTIONS"_s))
+            env.insert(u"ASAN_OPTIONS"_s, env.value(u"ASAN_OPTIONS"_s) + u":strict_string_checks=0"_s);
         const QString autosave = dir.filePath(u"data/Vitrine/autosave.vitrine"_s);
 
         QProcess editor;
