@@ -26,7 +26,7 @@ struct Finding {
 struct CheckInput {
     const ComponentLayer& components;
     const BackgroundLayer& background;
-    const SettingsFolder* settings = nullptr;
+    const SettingsSource* settings = nullptr;
 };
 
 std::vector<Finding> checkLayout(const CheckInput& in);

@@ -273,6 +273,14 @@ SettingsSnapshot SettingsSnapshot::fromText(const QString& text, bool exists) {
     return s;
 }
 
+SettingsSnapshot SettingsSnapshot::fromValues(std::map<QString, QString> values, bool exists) {
+    SettingsSnapshot s;
+    s.exists_ = exists;
+    s.values_ = std::move(values);
+    s.makeIndex();
+    return s;
+}
+
 const SettingsSnapshot& SettingsSnapshot::none() {
     static const SettingsSnapshot empty;
     return empty;
@@ -383,6 +391,14 @@ void SettingsFolder::removePreview() const {
     if (!page.isSymLink() && page.isFile()) QFile::remove(previewPath());
     const QFileInfo samples(previewSamplesPath());
     if (!samples.isSymLink() && samples.isDir()) QDir(previewSamplesPath()).removeRecursively();
+}
+
+bool SettingsFolder::removeFile(QStringView prefix, int number) const {
+    const QString path = filePath(prefix, number);
+    const bool gone = !QFileInfo::exists(path) || QFile::remove(path);
+    const SettingsSnapshot missing = SettingsSnapshot::fromValues({}, false);
+    remember(prefix, number, gone ? &missing : nullptr);
+    return gone;
 }
 
 void SettingsFolder::followRemoval(const QStringList& prefixes, int first, int count) const {

@@ -78,6 +78,8 @@ public:
 
     // What a file holding `text` reads as; `exists` as for a file on disk.
     static SettingsSnapshot fromText(const QString& text, bool exists = true);
+    // A file holding `values`.
+    static SettingsSnapshot fromValues(std::map<QString, QString> values, bool exists = true);
     // A missing file's: no keys.
     static const SettingsSnapshot& none();
 
@@ -93,7 +95,18 @@ private:
     bool exists_ = false;
 };
 
-class SettingsFolder {
+// Where a generation and the check read the settings files from: the
+// folder on disk, or a layout held in memory.
+class SettingsSource {
+public:
+    virtual ~SettingsSource() = default;
+    // What the settings file of `prefix` and `number` holds; a missing
+    // file reads as SettingsSnapshot::none(). The reference stays valid
+    // until the source next changes.
+    virtual const SettingsSnapshot& snapshot(QStringView prefix, int number) const = 0;
+};
+
+class SettingsFolder : public SettingsSource {
 public:
     // The folder that holds "bj" and the preview page: the program's own
     // folder where it is writable and holds no link or other thing under
@@ -108,7 +121,7 @@ public:
     static bool installedProgram(const QString& programDir);
 
     explicit SettingsFolder(QString baseDir);
-    ~SettingsFolder();
+    ~SettingsFolder() override;
     SettingsFolder(const SettingsFolder&) = delete;
     SettingsFolder& operator=(const SettingsFolder&) = delete;
 
@@ -134,6 +147,10 @@ public:
     QString filePath(QStringView prefix, int number) const;
     ComponentSettingsFile file(QStringView prefix, int number) const;
 
+    // Deletes the settings file of `prefix` and `number`, if there is one;
+    // no other file is renumbered. False when it stays.
+    bool removeFile(QStringView prefix, int number) const;
+
     // Components (or texts) first .. first+count-1 were removed and those
     // after them renumbered down by `count`: their files follow them, and the
     // removed ones' files are deleted so that no later component inherits them.
@@ -145,7 +162,7 @@ public:
     // through this folder, which is the only writer of its locked folder. A
     // generation therefore reads no file. The reference stays valid until the
     // next change made through this folder.
-    const SettingsSnapshot& snapshot(QStringView prefix, int number) const;
+    const SettingsSnapshot& snapshot(QStringView prefix, int number) const override;
 
 private:
     void removeOwnFiles() const;

@@ -41,7 +41,7 @@ class EmitContext {
 public:
     // `kept` (may be null): the numbers this component drew before, used
     // again in order; what it draws anew is added to them.
-    EmitContext(const Layer& layer, int row, const SettingsFolder* folder, std::string& code, QStringList& statuses,
+    EmitContext(const Layer& layer, int row, const SettingsSource* folder, std::string& code, QStringList& statuses,
                 RandomSource& random, std::vector<int>* kept = nullptr)
         : layer_(layer), row_(row), folder_(folder), code_(code), statuses_(statuses), random_(random), kept_(kept) {}
 
@@ -84,7 +84,7 @@ public:
 private:
     const Layer& layer_;
     int row_;
-    const SettingsFolder* folder_;
+    const SettingsSource* folder_;
     std::string& code_;
     QStringList& statuses_;
     RandomSource& random_;

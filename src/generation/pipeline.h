@@ -28,7 +28,7 @@ using EmitterLookup = std::function<Emitter(const QString& kind)>;
 struct GenerationInput {
     const ComponentLayer& components;
     const BackgroundLayer& background;
-    const SettingsFolder* settings;  // may be null: kinds with settings files then read nothing
+    const SettingsSource* settings;  // may be null: kinds with settings files then read nothing
     const TemplateSet& templates;
     RandomSource& random;
     EmitterLookup emitterFor;      // the editor passes emitterFor of components/kinds.h

@@ -145,26 +145,10 @@ void followSavedGeometry(PropertyHost& host, const WindowForm& form, const QStri
     Layer& layer = form.row == RowSource::SelectedComponent ? static_cast<Layer&>(host.components())
                                                             : static_cast<Layer&>(host.background());
     if (!item || !form.saves || n < 1 || layer.getCell(n, col::Saved) != u"1"_s) return;
-    std::vector<std::pair<QString, QString>> keys;
-    for (const SaveStep& s : form.save) {
-        const FieldForm* f = nullptr;
-        for (const FieldForm& candidate : form.fields)
-            if (candidate.name == s.field) f = &candidate;
-        if (!f || f->geometry == Geometry::None) continue;
-        long long value = 0;
-        switch (f->geometry) {
-        case Geometry::Left: value = item->x() - host.canvasLeft(); break;
-        case Geometry::Top: value = item->y() - kCanvasTop; break;
-        case Geometry::Width: value = item->width(); break;
-        case Geometry::Height: value = item->height(); break;
-        case Geometry::None: break;
-        }
-        if (s.target == SaveStep::Target::Column)
-            layer.setCell(n, s.column, formatInteger(value));
-        else
-            keys.emplace_back(s.key, formatInteger(value));
-    }
-    if (!keys.empty() && host.settings() && !prefix.isEmpty()) host.settings()->file(prefix, n).write(keys);
+    const StoredGeometry stored =
+        storedGeometry(form, QRect(item->x() - host.canvasLeft(), item->y() - kCanvasTop, item->width(), item->height()));
+    for (const auto& [column, value] : stored.columns) layer.setCell(n, column, value);
+    if (!stored.keys.empty() && host.settings() && !prefix.isEmpty()) host.settings()->file(prefix, n).write(stored.keys);
 }
 
 QRect PropertyWindow::groupMember(int position) const {

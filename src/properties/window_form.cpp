@@ -1,6 +1,7 @@
 #include "properties/window_form.h"
 
 #include "document/layer.h"
+#include "generation/text_rules.h"
 
 #include <QSet>
 #include <algorithm>
@@ -190,6 +191,29 @@ QStringList checkForm(const WindowForm& declaration) {
     if (!declaration.requireHttpIn.isEmpty() && declaration.refusedText.isEmpty())
         problems << u"a save that can be refused needs its refusal text"_s;
     return problems;
+}
+
+StoredGeometry storedGeometry(const WindowForm& form, const QRect& canvasGeometry) {
+    StoredGeometry stored;
+    if (!form.saves) return stored;
+    for (const SaveStep& s : form.save) {
+        const auto f = std::find_if(form.fields.begin(), form.fields.end(),
+                                    [&](const FieldForm& candidate) { return candidate.name == s.field; });
+        if (f == form.fields.end() || f->geometry == Geometry::None) continue;
+        long long value = 0;
+        switch (f->geometry) {
+        case Geometry::Left: value = canvasGeometry.x(); break;
+        case Geometry::Top: value = canvasGeometry.y(); break;
+        case Geometry::Width: value = canvasGeometry.width(); break;
+        case Geometry::Height: value = canvasGeometry.height(); break;
+        case Geometry::None: break;
+        }
+        if (s.target == SaveStep::Target::Column)
+            stored.columns.emplace_back(s.column, formatInteger(value));
+        else
+            stored.keys.emplace_back(s.key, formatInteger(value));
+    }
+    return stored;
 }
 
 }  // namespace vitrine::properties

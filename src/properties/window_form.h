@@ -324,6 +324,16 @@ std::vector<LoadStep> geometryFromItem();
 // Save steps: left, top, width, height into columns 1 to 4.
 std::vector<SaveStep> geometryToColumns();
 
+// What a saved item keeps of its place and size: for each geometry field
+// the form's save stores, the column or settings key it goes to and the
+// value the item's edges give (`canvasGeometry` in canvas pixels). Moving or
+// resizing a saved item writes these, as its save would have.
+struct StoredGeometry {
+    std::vector<std::pair<int, QString>> columns;
+    std::vector<std::pair<QString, QString>> keys;
+};
+StoredGeometry storedGeometry(const WindowForm& form, const QRect& canvasGeometry);
+
 // What is wrong with a declaration: steps, choosers and pickers naming no
 // field, names given twice, choosers without entries. Empty when sound.
 QStringList checkForm(const WindowForm& declaration);

@@ -1,0 +1,416 @@
+#include "document/layout_model.h"
+
+#include "components/kinds.h"
+#include "properties/window_form.h"
+
+#include <QUndoCommand>
+
+#include <algorithm>
+
+namespace vitrine {
+using namespace Qt::StringLiterals;
+
+// One step: a run of items replaced, or the module row.
+class ModelEdit : public QUndoCommand {
+public:
+    ModelEdit(LayoutModel& model, const QString& text, LayoutModel::Run run, QString mergeKey)
+        : QUndoCommand(text), model_(model), run_(std::move(run)), mergeKey_(std::move(mergeKey)) {}
+    ModelEdit(LayoutModel& model, const QString& text, QStringList moduleBefore, QStringList moduleAfter)
+        : QUndoCommand(text),
+          model_(model),
+          module_(true),
+          moduleBefore_(std::move(moduleBefore)),
+          moduleAfter_(std::move(moduleAfter)) {}
+
+    void redo() override { put(false); }
+    void undo() override { put(true); }
+    int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const ModelEdit*>(other);  // every command with an id is one
+        if (o->mergeKey_ != mergeKey_ || o->module_ || module_ || o->run_.list != run_.list ||
+            o->run_.first != run_.first || o->run_.before != run_.after)
+            return false;
+        run_.after = o->run_.after;
+        return true;
+    }
+
+private:
+    void put(bool back) {
+        if (module_) {
+            model_.moduleRow_ = back ? moduleBefore_ : moduleAfter_;
+            emit model_.changed(ModelChange{.module = true});
+            return;
+        }
+        model_.apply(run_.list, run_.first, back ? run_.after : run_.before, back ? run_.before : run_.after);
+    }
+
+    LayoutModel& model_;
+    LayoutModel::Run run_;
+    QString mergeKey_;
+    bool module_ = false;
+    QStringList moduleBefore_, moduleAfter_;
+};
+
+namespace {
+
+const KindInfo* kindOf(const ModelItem& m, ItemList list) {
+    return list == ItemList::Texts ? &textKind() : findKind(m.item.cells.value(col::Kind));
+}
+
+QStringList emptyRow(int columns, const QString& kind) {
+    QStringList cells(columns, QString());
+    cells[col::Kind] = kind;
+    return cells;
+}
+
+void mergeKeys(StoredItem& item, const std::vector<std::pair<QString, QString>>& keys) {
+    for (const auto& [key, value] : keys) item.settings.insert_or_assign(key, value);
+    if (!keys.empty()) item.hasSettingsFile = true;
+}
+
+void setCells(StoredItem& item, const std::vector<std::pair<int, QString>>& cells) {
+    for (const auto& [column, value] : cells)
+        if (column >= 0 && column < item.cells.size()) item.cells[column] = value;
+}
+
+bool isSaved(const StoredItem& item) { return item.cells.value(col::Saved) == u"1"_s; }
+
+}  // namespace
+
+LayoutModel::LayoutModel(QObject* parent) : QObject(parent) {
+    moduleRow_ = QStringList(BackgroundLayer().columnCount(), QString());
+    stack_.setUndoLimit(0);  // every step stays
+}
+
+const ModelItem* LayoutModel::find(ItemId id) const {
+    for (ItemList list : {ItemList::Components, ItemList::Texts})
+        for (const ModelItem& m : items(list))
+            if (m.id == id) return &m;
+    return nullptr;
+}
+
+std::optional<ItemList> LayoutModel::listOf(ItemId id) const {
+    for (ItemList list : {ItemList::Components, ItemList::Texts})
+        for (const ModelItem& m : items(list))
+            if (m.id == id) return list;
+    return std::nullopt;
+}
+
+int LayoutModel::numberOf(ItemId id) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].id == id) return static_cast<int>(i) + 2;
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i].id == id) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+ItemId LayoutModel::componentAt(int number) const {
+    return number >= 2 && number - 2 < static_cast<int>(components_.size()) ? components_[number - 2].id : 0;
+}
+
+ItemId LayoutModel::textAt(int number) const {
+    return number >= 1 && number - 1 < static_cast<int>(texts_.size()) ? texts_[number - 1].id : 0;
+}
+
+const std::vector<int>& LayoutModel::numbers(ItemId id) const {
+    static const std::vector<int> none;
+    const auto it = numbers_.find(id);
+    return it == numbers_.end() ? none : it->second;
+}
+
+LayoutFile LayoutModel::file() const {
+    LayoutFile layout;
+    layout.moduleRow = moduleRow_;
+    for (const ModelItem& m : components_) {
+        layout.components.push_back(m.item);
+        layout.components.back().numbers = numbers(m.id);
+    }
+    for (const ModelItem& m : texts_) layout.texts.push_back(m.item);
+    return layout;
+}
+
+void LayoutModel::fillLayers(ComponentLayer& components, BackgroundLayer& background) const {
+    auto fill = [](Layer& layer, int row, const QStringList& cells) {
+        for (int c = 0; c < std::min<int>(static_cast<int>(cells.size()), layer.columnCount()); ++c)
+            layer.setCell(row, c, cells[c]);
+    };
+    fill(background, ModuleSettingsRow, moduleRow_);
+    for (const ModelItem& m : components_) fill(components, components.appendRow(), m.item.cells);
+    for (const ModelItem& m : texts_) fill(background, background.appendRow(), m.item.cells);
+}
+
+std::pair<int, int> LayoutModel::groupRun(int index) const {
+    const QString& kind = components_[static_cast<std::size_t>(index)].item.cells.value(col::Kind);
+    int leader = index;
+    int position = 0;
+    if (const KindInfo* l = leaderOfCompanion(kind, &position)) {
+        leader = index - position;
+        if (leader < 0 || components_[static_cast<std::size_t>(leader)].item.cells.value(col::Kind) != l->kind)
+            return {index, 1};
+    }
+    const ItemGroup* group = groupLedBy(components_[static_cast<std::size_t>(leader)].item.cells.value(col::Kind));
+    if (!group) return {index, 1};
+    int count = 1;
+    for (const Companion& c : group->companions) {
+        const std::size_t at = static_cast<std::size_t>(leader + count);
+        if (at >= components_.size() || components_[at].item.cells.value(col::Kind) != c.kind) break;
+        ++count;
+    }
+    if (index >= leader + count) return {index, 1};
+    return {leader, count};
+}
+
+void LayoutModel::apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in) {
+    std::vector<ModelItem>& v = items(list);
+    const auto at = v.begin() + first;
+    if (out.size() == in.size()) {
+        std::copy(in.begin(), in.end(), at);
+    } else {
+        const auto after = v.erase(at, at + static_cast<std::ptrdiff_t>(out.size()));
+        v.insert(after, in.begin(), in.end());
+    }
+    emit changed(ModelChange{.list = list, .first = first, .removed = static_cast<int>(out.size()),
+                             .added = static_cast<int>(in.size())});
+}
+
+bool LayoutModel::push(const QString& text, Run run, const QString& mergeKey) {
+    if (run.before == run.after) return false;
+    stack_.push(new ModelEdit(*this, text, std::move(run), mergeKey));
+    return true;
+}
+
+bool LayoutModel::pushModule(const QString& text, const QStringList& after) {
+    if (after == moduleRow_) return false;
+    stack_.push(new ModelEdit(*this, text, moduleRow_, after));
+    return true;
+}
+
+ItemId LayoutModel::addComponent(const QString& kind, QPoint place) {
+    const KindInfo* info = findKind(kind);
+    if (!info || info->layer != KindLayer::Components || leaderOfCompanion(kind)) return 0;
+    static const int columns = ComponentLayer().columnCount();
+    Run run{.list = ItemList::Components, .first = static_cast<int>(components_.size())};
+    ModelItem leader{newId(), {}};
+    leader.item.cells = emptyRow(columns, info->kind);
+    leader.item.geometry = QRect(place, info->newSize);
+    const QRect l = leader.item.geometry;
+    if (info->group) leader.item.cells[info->group->flagColumn] = info->group->shownFlag;
+    run.after.push_back(leader);
+    if (info->group)
+        for (const Companion& c : info->group->companions) {
+            const KindInfo* ci = findKind(c.kind);
+            if (!ci) continue;
+            ModelItem companion{newId(), {}};
+            companion.item.cells = emptyRow(columns, ci->kind);
+            // Inside the leader's bottom corner.
+            const QSize size = ci->newSize;
+            const int left = c.rightCorner ? l.x() + l.width() - size.width() : l.x();
+            companion.item.geometry = QRect(QPoint(left, l.y() + l.height() - size.height()), size);
+            run.after.push_back(companion);
+        }
+    push(u"添加%1"_s.arg(info->kind), std::move(run));
+    return leader.id;
+}
+
+ItemId LayoutModel::addText(QPoint place) {
+    static const int columns = BackgroundLayer().columnCount();
+    Run run{.list = ItemList::Texts, .first = static_cast<int>(texts_.size())};
+    ModelItem text{newId(), {}};
+    text.item.cells = emptyRow(columns, textKind().kind);
+    text.item.geometry = QRect(place, textKind().newSize);
+    run.after.push_back(text);
+    push(u"添加文字"_s, std::move(run));
+    return text.id;
+}
+
+bool LayoutModel::remove(ItemId id) {
+    const std::optional<ItemList> list = listOf(id);
+    if (!list) return false;
+    const int index = numberOf(id) - (*list == ItemList::Components ? 2 : 1);
+    Run run{.list = *list, .first = index};
+    if (*list == ItemList::Texts) {
+        run.before.push_back(texts_[static_cast<std::size_t>(index)]);
+        return push(u"移除"_s, std::move(run));
+    }
+    const QString kind = components_[static_cast<std::size_t>(index)].item.cells.value(col::Kind);
+    if (leaderOfCompanion(kind)) return showGroup(id, false, true);
+    const int span = std::min(removalSpan(kind), static_cast<int>(components_.size()) - index);
+    if (span <= 0) return false;
+    run.before.assign(components_.begin() + index, components_.begin() + index + span);
+    return push(u"移除"_s, std::move(run));
+}
+
+void LayoutModel::placeInRun(std::vector<ModelItem>& run, int offset, ItemList list, const QRect& geometry) const {
+    StoredItem& target = run[static_cast<std::size_t>(offset)].item;
+    const QPoint delta = geometry.topLeft() - target.geometry.topLeft();
+    target.geometry = geometry;
+    if (offset == 0)
+        for (std::size_t i = 1; i < run.size(); ++i) run[i].item.geometry.translate(delta);
+    // A saved item keeps its place and size as its save stores them.
+    const KindInfo* kind = kindOf(run[static_cast<std::size_t>(offset)], list);
+    if (kind && kind->form && isSaved(target)) {
+        const properties::StoredGeometry stored = properties::storedGeometry(*kind->form(), geometry);
+        setCells(target, stored.columns);
+        if (!kind->settingsPrefix.isEmpty()) mergeKeys(target, stored.keys);
+    }
+    // A companion moved alone: a saved leader keeps its offset.
+    if (offset > 0) {
+        StoredItem& leader = run.front().item;
+        const ItemGroup* group = groupLedBy(leader.cells.value(col::Kind));
+        const Companion& c = group->companions[static_cast<std::size_t>(offset - 1)];
+        const KindInfo* leaderKind = findKind(leader.cells.value(col::Kind));
+        if (isSaved(leader) && !c.offsetLeftKey.isEmpty() && !leaderKind->settingsPrefix.isEmpty()) {
+            const QPoint o = geometry.topLeft() - leader.geometry.topLeft();
+            mergeKeys(leader, {{c.offsetLeftKey, QString::number(o.x())}, {c.offsetTopKey, QString::number(o.y())}});
+        }
+    }
+}
+
+bool LayoutModel::setGeometry(ItemId id, const QRect& geometry, const QString& mergeKey) {
+    const std::optional<ItemList> list = listOf(id);
+    if (!list) return false;
+    const int index = numberOf(id) - (*list == ItemList::Components ? 2 : 1);
+    const auto [first, count] = *list == ItemList::Components ? groupRun(index) : std::pair{index, 1};
+    const std::vector<ModelItem>& v = items(*list);
+    Run run{.list = *list, .first = first};
+    run.before.assign(v.begin() + first, v.begin() + first + count);
+    run.after = run.before;
+    placeInRun(run.after, index - first, *list, geometry);
+    return push(u"移动或缩放"_s, std::move(run), mergeKey.isEmpty() ? QString() : mergeKey + QString::number(id));
+}
+
+bool LayoutModel::saveItem(ItemId id, const QStringList& cells, const std::vector<std::pair<QString, QString>>& keys,
+                           const QRect& geometry) {
+    const std::optional<ItemList> list = listOf(id);
+    if (!list) return false;
+    const int index = numberOf(id) - (*list == ItemList::Components ? 2 : 1);
+    const auto [first, count] = *list == ItemList::Components ? groupRun(index) : std::pair{index, 1};
+    const std::vector<ModelItem>& v = items(*list);
+    Run run{.list = *list, .first = first};
+    run.before.assign(v.begin() + first, v.begin() + first + count);
+    run.after = run.before;
+    StoredItem& target = run.after[static_cast<std::size_t>(index - first)].item;
+    // The kind stays what it is: a save writes the fields of its row.
+    const QString kind = target.cells.value(col::Kind);
+    for (int c = 0; c < std::min(cells.size(), target.cells.size()); ++c) target.cells[c] = cells[c];
+    target.cells[col::Kind] = kind;
+    mergeKeys(target, keys);
+    // The save stored its own geometry: the item and its companions only follow it.
+    const QPoint delta = geometry.topLeft() - target.geometry.topLeft();
+    target.geometry = geometry;
+    if (index == first)
+        for (std::size_t i = 1; i < run.after.size(); ++i) run.after[i].item.geometry.translate(delta);
+    return push(u"保存设置"_s, std::move(run));
+}
+
+bool LayoutModel::saveModule(const QStringList& row) { return pushModule(u"背景设置"_s, row); }
+
+bool LayoutModel::showGroup(ItemId id, bool shown, bool record) {
+    const int number = numberOf(id);
+    if (listOf(id) != ItemList::Components) return false;
+    const auto [first, count] = groupRun(number - 2);
+    const ItemGroup* group = groupLedBy(components_[static_cast<std::size_t>(first)].item.cells.value(col::Kind));
+    if (!group) return false;
+    Run run{.list = ItemList::Components, .first = first};
+    run.before.assign(components_.begin() + first, components_.begin() + first + count);
+    run.after = run.before;
+    for (std::size_t i = 1; i < run.after.size(); ++i) run.after[i].item.visible = shown;
+    if (record) run.after.front().item.cells[group->flagColumn] = shown ? group->shownFlag : group->hiddenFlag;
+    return push(shown ? u"显示箭头"_s : u"隐藏箭头"_s, std::move(run));
+}
+
+void LayoutModel::load(const LayoutFile& layout) {
+    stack_.clear();
+    const int components = static_cast<int>(components_.size()), texts = static_cast<int>(texts_.size());
+    moduleRow_ = layout.moduleRow;
+    components_.clear();
+    texts_.clear();
+    numbers_.clear();
+    for (const StoredItem& s : layout.components) {
+        components_.push_back({newId(), s});
+        components_.back().item.numbers.clear();
+        if (!s.numbers.empty()) numbers_[components_.back().id] = s.numbers;
+    }
+    for (const StoredItem& s : layout.texts) {
+        texts_.push_back({newId(), s});
+        texts_.back().item.numbers.clear();
+    }
+    emit changed(ModelChange{.module = true});
+    emit changed(ModelChange{.list = ItemList::Components, .removed = components,
+                             .added = static_cast<int>(components_.size())});
+    emit changed(ModelChange{.list = ItemList::Texts, .removed = texts, .added = static_cast<int>(texts_.size())});
+}
+
+void LayoutModel::keepNumbers(const std::map<int, std::vector<int>>& byNumber) {
+    for (const auto& [number, drawn] : byNumber)
+        if (const ItemId id = componentAt(number)) {
+            if (drawn.empty())
+                numbers_.erase(id);
+            else
+                numbers_[id] = drawn;
+        }
+}
+
+// ---- what the generation reads ----
+
+LayoutSnapshot::LayoutSnapshot(const LayoutModel& model) {
+    model.fillLayers(components, background);
+    int number = 2;
+    for (const ModelItem& m : model.components()) {
+        const KindInfo* kind = findKind(m.item.cells.value(col::Kind));
+        componentFiles_.emplace_back(kind ? kind->settingsPrefix : QString(),
+                                     SettingsSnapshot::fromValues(m.item.settings, m.item.hasSettingsFile));
+        if (!model.numbers(m.id).empty()) numbers[number] = model.numbers(m.id);
+        ++number;
+    }
+    for (const ModelItem& m : model.texts())
+        textFiles_.push_back(SettingsSnapshot::fromValues(m.item.settings, m.item.hasSettingsFile));
+}
+
+const SettingsSnapshot& LayoutSnapshot::snapshot(QStringView prefix, int number) const {
+    if (prefix.isEmpty()) return SettingsSnapshot::none();
+    if (prefix == textKind().settingsPrefix)
+        return number >= 1 && number - 1 < static_cast<int>(textFiles_.size())
+                   ? textFiles_[static_cast<std::size_t>(number - 1)]
+                   : SettingsSnapshot::none();
+    if (number < 2 || number - 2 >= static_cast<int>(componentFiles_.size())) return SettingsSnapshot::none();
+    const auto& [own, file] = componentFiles_[static_cast<std::size_t>(number - 2)];
+    return own == prefix ? file : SettingsSnapshot::none();
+}
+
+// ---- the settings files in "bj" ----
+
+void writeSettingsFiles(const LayoutModel& model, const ModelChange& change, const SettingsFolder& folder) {
+    if (change.module) return;
+    const bool components = change.list == ItemList::Components;
+    const std::vector<ModelItem>& items = components ? model.components() : model.texts();
+    const QStringList prefixes = components ? componentSettingsPrefixes() : QStringList{textKind().settingsPrefix};
+    const int base = components ? 2 : 1;
+    // When the numbers after the change moved, every file from there on is
+    // written again; otherwise only those of the changed items.
+    const bool renumbered = change.removed != change.added;
+    const int firstNumber = base + change.first;
+    const int oldEnd = base + static_cast<int>(items.size()) - change.added + change.removed;  // one past
+    const int newEnd = renumbered ? base + static_cast<int>(items.size()) : firstNumber + change.added;
+    const int clearEnd = renumbered ? std::max(oldEnd, newEnd) : newEnd;
+    for (int n = firstNumber; n < clearEnd; ++n) {
+        const ModelItem* m = n < base + static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(n - base)] : nullptr;
+        const KindInfo* kind = !m ? nullptr : components ? findKind(m->item.cells.value(col::Kind)) : &textKind();
+        const QString own = kind && m->item.hasSettingsFile ? kind->settingsPrefix : QString();
+        for (const QString& prefix : prefixes) {
+            const SettingsSnapshot& now = folder.snapshot(prefix, n);
+            if (prefix != own) {
+                if (now.exists()) folder.removeFile(prefix, n);
+                continue;
+            }
+            if (now.exists() && now.values() == m->item.settings) continue;
+            folder.removeFile(prefix, n);
+            {
+                const std::vector<std::pair<QString, QString>> entries(m->item.settings.begin(), m->item.settings.end());
+                folder.file(prefix, n).write(entries);
+            }
+        }
+    }
+}
+
+}  // namespace vitrine

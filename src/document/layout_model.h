@@ -1,0 +1,173 @@
+#pragma once
+// The layout the user builds, kept in one place: the module settings row,
+// the canvas components and the texts in number order, each with an identity
+// that outlives renumbering, its row, its place and size on the canvas, its
+// visibility and its settings file. Every change is a command on the model's
+// undo stack, so each can be undone and redone exactly; the layers, the
+// numbers and the settings files in "bj" are derived from the model, and
+// whatever shows the layout follows its `changed` signal.
+//
+// A command replaces a run of consecutive items (a component, a group, a
+// text) with what they become, and keeps both: undoing puts the run back as
+// it was, identities included, and touches nothing else.
+
+#include "document/layer.h"
+#include "document/layout_file.h"
+#include "document/settings_file.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUndoStack>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vitrine {
+
+using ItemId = std::uint64_t;
+
+struct ModelItem {
+    ItemId id = 0;
+    StoredItem item;  // its numbers are kept by the model, by identity (see numbers())
+
+    bool operator==(const ModelItem&) const = default;
+};
+
+// Which list an item is in: the canvas components (numbers from 2) or the
+// texts (numbers from 1).
+enum class ItemList { Components, Texts };
+
+// What one command, undo or redo changed: in `list`, from index `first`,
+// `removed` items went and `added` took their place; or the module row.
+struct ModelChange {
+    ItemList list = ItemList::Components;
+    int first = 0;
+    int removed = 0;
+    int added = 0;
+    bool module = false;
+};
+
+class LayoutModel : public QObject {
+    Q_OBJECT
+public:
+    explicit LayoutModel(QObject* parent = nullptr);
+
+    // ---- reading ----
+    const QStringList& moduleRow() const { return moduleRow_; }
+    const std::vector<ModelItem>& components() const { return components_; }
+    const std::vector<ModelItem>& texts() const { return texts_; }
+    // The item of that identity, or null.
+    const ModelItem* find(ItemId id) const;
+    // Its number: 2, 3, ... for a component, 1, 2, ... for a text; 0 when there is none.
+    int numberOf(ItemId id) const;
+    std::optional<ItemList> listOf(ItemId id) const;
+    // The identity of component `number` (from 2) or text `number` (from 1); 0 when there is none.
+    ItemId componentAt(int number) const;
+    ItemId textAt(int number) const;
+    // The random numbers the code of component `id` drew, kept for the next generation.
+    const std::vector<int>& numbers(ItemId id) const;
+
+    // The layout as a document keeps it.
+    LayoutFile file() const;
+    // The two layers as the generation and the windows read them.
+    void fillLayers(ComponentLayer& components, BackgroundLayer& background) const;
+
+    QUndoStack& undoStack() { return stack_; }
+
+    // ---- commands: each is one step on the undo stack, and false (no step)
+    // when it would change nothing or names nothing ----
+
+    // A component of `kind` with its top-left corner at `place` (canvas
+    // pixels), with its companions; 0 for a kind that is no component or
+    // only comes with its leader.
+    ItemId addComponent(const QString& kind, QPoint place);
+    ItemId addText(QPoint place);
+    // Removes the item by the rule of its kind: a group whole; a companion
+    // alone hides its group and records it in the leader's row.
+    bool remove(ItemId id);
+    // Moves or resizes an item (canvas pixels). A leader's companions move
+    // with it. A saved item keeps its new place and size as its save would
+    // have stored them, and a leader keeps the offset of a companion moved
+    // alone. Steps with the same non-empty `mergeKey` in a row on the same
+    // item make one.
+    bool setGeometry(ItemId id, const QRect& geometry, const QString& mergeKey = {});
+    // A property window's save: the row becomes `cells`, `keys` are written
+    // into the settings file, and the item takes `geometry` (a leader's
+    // companions move with it).
+    bool saveItem(ItemId id, const QStringList& cells, const std::vector<std::pair<QString, QString>>& keys,
+                  const QRect& geometry);
+    bool saveModule(const QStringList& row);
+    // Shows or hides the companions of the group `id` belongs to; `record`
+    // writes it into the leader's row.
+    bool showGroup(ItemId id, bool shown, bool record);
+
+    // ---- outside the history ----
+
+    // Replaces the whole layout with `layout` (an opened document, a
+    // restored autosave): every item gets a new identity and nothing before
+    // can be undone.
+    void load(const LayoutFile& layout);
+    // The numbers the generation drew, by component number; no step.
+    void keepNumbers(const std::map<int, std::vector<int>>& byNumber);
+
+signals:
+    void changed(const ModelChange& change);
+
+private:
+    friend class ModelEdit;
+    struct Run {
+        ItemList list = ItemList::Components;
+        int first = 0;
+        std::vector<ModelItem> before, after;
+    };
+    std::vector<ModelItem>& items(ItemList list) { return list == ItemList::Components ? components_ : texts_; }
+    const std::vector<ModelItem>& items(ItemList list) const {
+        return list == ItemList::Components ? components_ : texts_;
+    }
+    // The run of the group item `index` of the components belongs to
+    // (first index, count); the item alone when it is in no group.
+    std::pair<int, int> groupRun(int index) const;
+    bool push(const QString& text, Run run, const QString& mergeKey = {});
+    bool pushModule(const QString& text, const QStringList& after);
+    void apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in);
+    // Moves the items of `run` (from the group's leader) for the leader at
+    // `index` taking `geometry`, and lets saved items keep their geometry.
+    void placeInRun(std::vector<ModelItem>& run, int leaderOffset, ItemList list, const QRect& geometry) const;
+    ItemId newId() { return nextId_++; }
+
+    QStringList moduleRow_;
+    std::vector<ModelItem> components_;
+    std::vector<ModelItem> texts_;
+    std::unordered_map<ItemId, std::vector<int>> numbers_;
+    QUndoStack stack_;
+    ItemId nextId_ = 1;
+};
+
+// What a generation or the check reads of the model: the layers and the
+// settings files as they stand, and the kept numbers by row.
+class LayoutSnapshot : public SettingsSource {
+public:
+    explicit LayoutSnapshot(const LayoutModel& model);
+
+    ComponentLayer components;
+    BackgroundLayer background;
+    std::map<int, std::vector<int>> numbers;
+
+    const SettingsSnapshot& snapshot(QStringView prefix, int number) const override;
+
+private:
+    std::vector<std::pair<QString, SettingsSnapshot>> componentFiles_;  // by number - 2: prefix and file
+    std::vector<SettingsSnapshot> textFiles_;                          // by number - 1
+};
+
+// Keeps the settings files of `folder` as the model says after `change`:
+// the files from the change's first number on are written again.
+void writeSettingsFiles(const LayoutModel& model, const ModelChange& change, const SettingsFolder& folder);
+
+}  // namespace vitrine
