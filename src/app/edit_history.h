@@ -1,16 +1,15 @@
 #pragma once
-// Undo and redo of the layout. Each user action that changes the layout
-// ends with a checkpoint; when the layout differs from the last checkpoint,
-// one step holding the layout before and after goes onto the undo stack.
-// Undoing puts the layout before back whole, so every action is undone the
-// same way: rows, settings files, companions, numbers and places come back
-// exactly. Steps of one gesture (typing into one field) merge into one.
+// Undo and redo of the layout in the editor. The layout model keeps the
+// history; the editor's widgets and windows change the layout themselves,
+// and each user action ends with a checkpoint, which hands the model what
+// the layout has become: the items that changed make one step. Undoing or
+// redoing a step changes the model, and the editor's items are put back to
+// what it holds. Steps of one gesture (typing into one field) merge into one.
 
-#include "document/layout_file.h"
+#include "document/layout_model.h"
 
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
 #include <functional>
 
 namespace vitrine {
@@ -22,8 +21,10 @@ public:
     using Restore = std::function<void(const LayoutFile&)>;
 
     EditHistory(Capture capture, Restore restore, QObject* parent = nullptr);
+    ~EditHistory() override;
 
-    QUndoStack& stack() { return stack_; }
+    QUndoStack& stack() { return model_.undoStack(); }
+    const LayoutModel& model() const { return model_; }
     // The layout as it stands is where history starts (the start, or a layout
     // just opened): nothing before it can be undone.
     void reset();
@@ -35,21 +36,18 @@ public:
     // layout as it stands becomes the current one without a step.
     void absorb();
     // The layout at the last checkpoint, undo or redo.
-    const LayoutFile& current() const { return current_; }
+    LayoutFile current() const { return model_.file(); }
 
 signals:
     // The layout changed by a step, an undo or a redo.
     void changed();
 
 private:
-    friend class SnapshotStep;
-    void put(const LayoutFile& layout);
-
     Capture capture_;
     Restore restore_;
-    QUndoStack stack_;
-    LayoutFile current_;
-    QString lastMergeKey_;
+    LayoutModel model_;
+    bool committing_ = false;  // the model takes what the editor already shows
+    bool restoring_ = false;
 };
 
 }  // namespace vitrine

@@ -10,45 +10,59 @@
 namespace vitrine {
 using namespace Qt::StringLiterals;
 
-// One step: a run of items replaced, or the module row.
+// One step: runs of items replaced, and the module row.
 class ModelEdit : public QUndoCommand {
 public:
-    ModelEdit(LayoutModel& model, const QString& text, LayoutModel::Run run, QString mergeKey)
-        : QUndoCommand(text), model_(model), run_(std::move(run)), mergeKey_(std::move(mergeKey)) {}
-    ModelEdit(LayoutModel& model, const QString& text, QStringList moduleBefore, QStringList moduleAfter)
+    ModelEdit(LayoutModel& model, const QString& text, std::vector<LayoutModel::Run> runs,
+              std::optional<std::pair<QStringList, QStringList>> module, QString mergeKey)
         : QUndoCommand(text),
           model_(model),
-          module_(true),
-          moduleBefore_(std::move(moduleBefore)),
-          moduleAfter_(std::move(moduleAfter)) {}
+          runs_(std::move(runs)),
+          module_(std::move(module)),
+          mergeKey_(std::move(mergeKey)),
+          // A merge only joins steps of one gesture: the step before must be
+          // the newest one and carry the same key.
+          joinsPrevious_(!mergeKey_.isEmpty() && mergeKey_ == model.lastMergeKey_ &&
+                         model.stack_.index() == model.stack_.count()) {}
 
-    void redo() override { put(false); }
-    void undo() override { put(true); }
+    void redo() override {
+        if (pushed_) model_.lastMergeKey_.clear();
+        pushed_ = true;
+        for (const LayoutModel::Run& r : runs_) model_.apply(r.list, r.first, r.before, r.after);
+        if (module_) putModule(module_->second);
+    }
+    void undo() override {
+        model_.lastMergeKey_.clear();
+        if (module_) putModule(module_->first);
+        for (auto r = runs_.rbegin(); r != runs_.rend(); ++r) model_.apply(r->list, r->first, r->after, r->before);
+    }
     int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override {
-        const auto* o = static_cast<const ModelEdit*>(other);  // every command with an id is one
-        if (o->mergeKey_ != mergeKey_ || o->module_ || module_ || o->run_.list != run_.list ||
-            o->run_.first != run_.first || o->run_.before != run_.after)
+        const auto* next = static_cast<const ModelEdit*>(other);  // every command with an id is one
+        if (!next->joinsPrevious_ || next->mergeKey_ != mergeKey_ || next->runs_.size() != runs_.size() ||
+            next->module_.has_value() != module_.has_value())
             return false;
-        run_.after = o->run_.after;
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            const LayoutModel::Run &mine = runs_[i], &theirs = next->runs_[i];
+            if (theirs.list != mine.list || theirs.first != mine.first || theirs.before != mine.after) return false;
+        }
+        for (std::size_t i = 0; i < runs_.size(); ++i) runs_[i].after = next->runs_[i].after;
+        if (module_) module_->second = next->module_->second;
         return true;
     }
 
 private:
-    void put(bool back) {
-        if (module_) {
-            model_.moduleRow_ = back ? moduleBefore_ : moduleAfter_;
-            emit model_.changed(ModelChange{.module = true});
-            return;
-        }
-        model_.apply(run_.list, run_.first, back ? run_.after : run_.before, back ? run_.before : run_.after);
+    void putModule(const QStringList& row) {
+        model_.moduleRow_ = row;
+        emit model_.changed(ModelChange{.module = true});
     }
 
     LayoutModel& model_;
-    LayoutModel::Run run_;
+    std::vector<LayoutModel::Run> runs_;
+    std::optional<std::pair<QStringList, QStringList>> module_;
     QString mergeKey_;
-    bool module_ = false;
-    QStringList moduleBefore_, moduleAfter_;
+    bool joinsPrevious_;
+    bool pushed_ = false;
 };
 
 namespace {
@@ -175,14 +189,72 @@ void LayoutModel::apply(ItemList list, int first, const std::vector<ModelItem>& 
 
 bool LayoutModel::push(const QString& text, Run run, const QString& mergeKey) {
     if (run.before == run.after) return false;
-    stack_.push(new ModelEdit(*this, text, std::move(run), mergeKey));
-    return true;
+    std::vector<Run> runs;
+    runs.push_back(std::move(run));
+    return pushRuns(text, std::move(runs), std::nullopt, mergeKey);
 }
 
 bool LayoutModel::pushModule(const QString& text, const QStringList& after) {
     if (after == moduleRow_) return false;
-    stack_.push(new ModelEdit(*this, text, moduleRow_, after));
+    return pushRuns(text, {}, std::pair{moduleRow_, after}, {});
+}
+
+bool LayoutModel::pushRuns(const QString& text, std::vector<Run> runs,
+                           std::optional<std::pair<QStringList, QStringList>> module, const QString& mergeKey) {
+    if (runs.empty() && !module) return false;
+    stack_.push(new ModelEdit(*this, text, std::move(runs), std::move(module), mergeKey));
+    lastMergeKey_ = mergeKey;
     return true;
+}
+
+namespace {
+
+bool sameItem(const StoredItem& a, const StoredItem& b) {
+    return a.cells == b.cells && a.geometry == b.geometry && a.visible == b.visible && a.settings == b.settings &&
+           a.hasSettingsFile == b.hasSettingsFile;
+}
+
+}  // namespace
+
+std::optional<LayoutModel::Run> LayoutModel::runTo(ItemList list, const std::vector<StoredItem>& after) {
+    const std::vector<ModelItem>& now = items(list);
+    std::size_t head = 0;
+    while (head < now.size() && head < after.size() && sameItem(now[head].item, after[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < now.size() - head && tail < after.size() - head &&
+           sameItem(now[now.size() - 1 - tail].item, after[after.size() - 1 - tail]))
+        ++tail;
+    if (head == now.size() && head == after.size()) return std::nullopt;
+    Run run{.list = list, .first = static_cast<int>(head)};
+    run.before.assign(now.begin() + static_cast<std::ptrdiff_t>(head), now.end() - static_cast<std::ptrdiff_t>(tail));
+    const bool inPlace = run.before.size() == after.size() - head - tail;
+    for (std::size_t i = head; i < after.size() - tail; ++i) {
+        // An item changed in place keeps its identity; one added is new.
+        const ModelItem* was = inPlace ? &now[i] : nullptr;
+        ModelItem m{was && was->item.cells.value(col::Kind) == after[i].cells.value(col::Kind) ? was->id : newId(),
+                    after[i]};
+        m.item.numbers.clear();
+        run.after.push_back(std::move(m));
+    }
+    return run;
+}
+
+bool LayoutModel::commit(const LayoutFile& after, const QString& text, const QString& mergeKey) {
+    std::vector<Run> runs;
+    if (std::optional<Run> r = runTo(ItemList::Components, after.components)) runs.push_back(std::move(*r));
+    if (std::optional<Run> r = runTo(ItemList::Texts, after.texts)) runs.push_back(std::move(*r));
+    std::optional<std::pair<QStringList, QStringList>> module;
+    if (after.moduleRow != moduleRow_) module = std::pair{moduleRow_, after.moduleRow};
+    const bool stepped = pushRuns(text, std::move(runs), std::move(module), mergeKey);
+    keepNumbersOf(after);
+    return stepped;
+}
+
+void LayoutModel::keepNumbersOf(const LayoutFile& layout) {
+    std::map<int, std::vector<int>> byNumber;
+    for (std::size_t i = 0; i < layout.components.size() && i < components_.size(); ++i)
+        byNumber[static_cast<int>(i) + 2] = layout.components[i].numbers;
+    keepNumbers(byNumber);
 }
 
 ItemId LayoutModel::addComponent(const QString& kind, QPoint place) {
@@ -321,6 +393,7 @@ bool LayoutModel::showGroup(ItemId id, bool shown, bool record) {
 
 void LayoutModel::load(const LayoutFile& layout) {
     stack_.clear();
+    lastMergeKey_.clear();
     const int components = static_cast<int>(components_.size()), texts = static_cast<int>(texts_.size());
     moduleRow_ = layout.moduleRow;
     components_.clear();

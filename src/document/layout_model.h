@@ -107,6 +107,12 @@ public:
     // writes it into the leader's row.
     bool showGroup(ItemId id, bool shown, bool record);
 
+    // A change made outside these commands (the editor's widgets and
+    // windows): the items that differ from `after` are replaced in one step,
+    // keeping the identity of an item changed in place. The numbers `after`
+    // carries are kept. False when nothing but numbers differed.
+    bool commit(const LayoutFile& after, const QString& text, const QString& mergeKey = {});
+
     // ---- outside the history ----
 
     // Replaces the whole layout with `layout` (an opened document, a
@@ -115,6 +121,8 @@ public:
     void load(const LayoutFile& layout);
     // The numbers the generation drew, by component number; no step.
     void keepNumbers(const std::map<int, std::vector<int>>& byNumber);
+    // The numbers `layout`'s components carry, by number; no step.
+    void keepNumbersOf(const LayoutFile& layout);
 
 signals:
     void changed(const ModelChange& change);
@@ -135,6 +143,11 @@ private:
     std::pair<int, int> groupRun(int index) const;
     bool push(const QString& text, Run run, const QString& mergeKey = {});
     bool pushModule(const QString& text, const QStringList& after);
+    bool pushRuns(const QString& text, std::vector<Run> runs, std::optional<std::pair<QStringList, QStringList>> module,
+                  const QString& mergeKey);
+    // The run that turns `list` into `after`: what lies between the items
+    // both share at the start and at the end; none when they are the same.
+    std::optional<Run> runTo(ItemList list, const std::vector<StoredItem>& after);
     void apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in);
     // Moves the items of `run` (from the group's leader) for the leader at
     // `index` taking `geometry`, and lets saved items keep their geometry.
@@ -146,6 +159,7 @@ private:
     std::vector<ModelItem> texts_;
     std::unordered_map<ItemId, std::vector<int>> numbers_;
     QUndoStack stack_;
+    QString lastMergeKey_;  // of the newest step, while nothing was undone or redone since
     ItemId nextId_ = 1;
 };
 
