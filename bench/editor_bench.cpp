@@ -5,6 +5,8 @@
 #include "app/edit_history.h"
 #include "app/layout_files.h"
 #include "app/main_window.h"
+#include "components/kinds.h"
+#include "document/component_kind.h"
 #include "document/layout_file.h"
 #include "document/settings_file.h"
 
@@ -75,6 +77,39 @@ void BM_UndoRedoOfAMove500(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UndoRedoOfAMove500)->Unit(benchmark::kMillisecond);
+
+// Undoing an add takes the new item away, redoing it builds it again; the
+// 500 before it stay as they are.
+void BM_UndoRedoOfAnAdd500(benchmark::State& state) {
+    Session& s = session();
+    MainWindow& w = *s.window;
+    w.addComponent(*findKind(kind::Picture));
+    for (auto _ : state) {
+        w.history().stack().undo();
+        w.history().stack().redo();
+    }
+    state.counters["ms_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    w.history().stack().undo();
+}
+BENCHMARK(BM_UndoRedoOfAnAdd500)->Unit(benchmark::kMillisecond);
+
+// Undoing the removal of the middle component builds the half after it again.
+void BM_UndoRedoOfARemovalInTheMiddle500(benchmark::State& state) {
+    Session& s = session();
+    MainWindow& w = *s.window;
+    w.document().selection.item = w.document().items.at(250);
+    w.document().selection.canvasItemFlag = 1;
+    w.removeSelected();
+    for (auto _ : state) {
+        w.history().stack().undo();
+        w.history().stack().redo();
+    }
+    state.counters["ms_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    w.history().stack().undo();
+}
+BENCHMARK(BM_UndoRedoOfARemovalInTheMiddle500)->Unit(benchmark::kMillisecond);
 
 void BM_Save500(benchmark::State& state) {
     Session& s = session();

@@ -24,11 +24,16 @@ ComponentEditing::ComponentEditing(EditorDocument& doc, CanvasItem* templateItem
       canvasLeft_(std::move(canvasLeft)),
       windows_(windows) {}
 
-CanvasItem* ComponentEditing::newCanvasItem(const KindInfo& kind) {
+CanvasItem* ComponentEditing::makeCanvasItem(const KindInfo& kind) const {
     CanvasItem* item = CanvasItem::cloneOf(*templateItem_);
     if (!kind.newSize.isEmpty()) item->resize(kind.newSize);
     item->setPicture(kindPicture(kind));
     if (eventFilter_) item->installEventFilter(eventFilter_);
+    return item;
+}
+
+CanvasItem* ComponentEditing::newCanvasItem(const KindInfo& kind) {
+    CanvasItem* item = makeCanvasItem(kind);
     doc_.addComponent(kind.kind, item);
     item->show();
     return item;
@@ -306,14 +311,64 @@ bool ComponentEditing::restoreInPlace(const LayoutFile& layout, const SettingsFo
 void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* folder,
                                std::vector<QWidget*>* changed) {
     // A move, a resize or a save undone changes a few items: they are set
-    // in place; anything else is built again.
+    // in place. An add or a removal changes the lists from some number on:
+    // the items before it stay, those from it on are built again.
     if (restoreInPlace(layout, folder, changed)) return;
-    auto [items, texts] = doc_.clear();
+    replaceMiddle(layout, folder);
+    rebuildFrom(layout, folder, static_cast<int>(layout.components.size()),
+                std::min(static_cast<int>(layout.texts.size()), doc_.texts.size()));
+    // What stayed takes the rest in place; should a settings file hold a key
+    // the layout lacks, everything is built again.
+    if (restoreInPlace(layout, folder, changed)) return;
+    rebuildFrom(layout, folder, 0, 0);
+    restoreInPlace(layout, folder, changed);
+}
+
+void ComponentEditing::replaceMiddle(const LayoutFile& layout, const SettingsFolder* folder) {
+    // The components both lists share at the start and at the end, by kind,
+    // stay; those between are taken away and the layout's built in their place.
+    const int now = doc_.items.size() - 1, wanted = static_cast<int>(layout.components.size());
+    auto kindNow = [&](int i) -> const QString& { return doc_.components.getCell(i + 2, col::Kind); };
+    auto kindWanted = [&](int i) { return layout.components[static_cast<std::size_t>(i)].cells.value(col::Kind); };
+    int head = 0;
+    while (head < now && head < wanted && kindNow(head) == kindWanted(head)) ++head;
+    int tail = 0;
+    while (tail < now - head && tail < wanted - head && kindNow(now - 1 - tail) == kindWanted(wanted - 1 - tail)) ++tail;
+    for (const QPointer<CanvasItem>& item : doc_.removeComponents(head + 2, now - head - tail)) delete item.data();
+    std::vector<std::pair<QString, QPointer<CanvasItem>>> added;
+    for (int i = head; i < wanted - tail; ++i) {
+        const KindInfo* kind = findKind(kindWanted(i));
+        if (!kind) return;  // the layout fits: it names only kinds this editor has
+        added.emplace_back(kind->kind, makeCanvasItem(*kind));
+    }
+    std::vector<CanvasItem*> shown;
+    for (const auto& [kind, item] : added) shown.push_back(item.data());
+    doc_.insertComponents(head + 2, std::move(added));
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    // They lie under the components after them, as they did.
+    const int after = head + 2 + static_cast<int>(shown.size());
+    QWidget* above = doc_.items.contains(after) ? doc_.items.at(after).data() : nullptr;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int n = head + 2 + static_cast<int>(i);
+        const StoredItem& s = layout.components[static_cast<std::size_t>(n - 2)];
+        CanvasItem* item = shown[i];
+        if (above) item->stackUnder(above);
+        item->setGeometry(QRect(origin + s.geometry.topLeft(), s.geometry.size()));
+        item->setVisible(s.visible);
+        setKeptNumbers(item, s.numbers);
+        setRowCells(doc_.components, n, s.cells);
+        writeSettings(s, folder, findKind(s.cells.value(col::Kind))->settingsPrefix, n);
+    }
+}
+
+void ComponentEditing::rebuildFrom(const LayoutFile& layout, const SettingsFolder* folder, int keepComponents,
+                                   int keepTexts) {
+    auto [items, texts] = doc_.truncate(keepComponents, keepTexts);
     for (const QPointer<CanvasItem>& item : items) delete item.data();
     for (const QPointer<TextItem>& item : texts) delete item.data();
-    setRowCells(doc_.background, ModuleSettingsRow, layout.moduleRow);
     const QPoint origin(canvasLeft_(), kCanvasTop);
-    for (const StoredItem& s : layout.components) {
+    for (std::size_t i = static_cast<std::size_t>(keepComponents); i < layout.components.size(); ++i) {
+        const StoredItem& s = layout.components[i];
         const KindInfo* kind = findKind(s.cells.value(col::Kind));
         if (!kind) continue;
         CanvasItem* item = newCanvasItem(*kind);
@@ -324,7 +379,8 @@ void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* f
         setRowCells(doc_.components, n, s.cells);
         writeSettings(s, folder, kind->settingsPrefix, n);
     }
-    for (const StoredItem& s : layout.texts) {
+    for (std::size_t i = static_cast<std::size_t>(keepTexts); i < layout.texts.size(); ++i) {
+        const StoredItem& s = layout.texts[i];
         TextItem* item = TextItem::cloneOf(*templateText_);
         if (eventFilter_) item->installEventFilter(eventFilter_);
         const int t = doc_.addText(item);

@@ -73,7 +73,13 @@ public:
 
 private:
     CanvasItem* newCanvasItem(const KindInfo& kind);
+    // A canvas item of `kind` made from the template, not yet registered or shown.
+    CanvasItem* makeCanvasItem(const KindInfo& kind) const;
+    // Makes the components match `layout` by kind, keeping those at the start and the end.
+    void replaceMiddle(const LayoutFile& layout, const SettingsFolder* folder);
     bool restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder, std::vector<QWidget*>* changed);
+    // Keeps the first components and texts and builds the rest of `layout` after them.
+    void rebuildFrom(const LayoutFile& layout, const SettingsFolder* folder, int keepComponents, int keepTexts);
 
     EditorDocument& doc_;
     CanvasItem* templateItem_;

@@ -21,6 +21,12 @@ int Layer::appendRow() {
     return rowCount() - 1;
 }
 
+void Layer::insertRows(int row, int count) {
+    if (row < 0 || row > rowCount() || count <= 0) return;
+    rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count),
+                 std::vector<QString>(static_cast<std::size_t>(columnCount())));
+}
+
 void Layer::deleteRow(int row) {
     if (row < 0 || row >= rowCount()) return;
     rows_.erase(rows_.begin() + row);

@@ -23,6 +23,8 @@ public:
     int appendRow();
     // Later rows move up by one; nothing happens for a row that does not exist.
     void deleteRow(int row);
+    // Inserts `count` empty rows before `row` (0 .. rowCount()); later rows move down.
+    void insertRows(int row, int count);
 
 private:
     QStringList headers_;

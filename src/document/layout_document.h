@@ -115,6 +115,62 @@ public:
         return removed;
     }
 
+    // Removes components first .. first+count-1, whatever their kinds, and
+    // renumbers those after them; returns the handles removed.
+    std::vector<ItemHandle> removeComponents(int first, int count) {
+        std::vector<ItemHandle> removed;
+        count = std::max(0, std::min(count, items.size() - first + 1));
+        if (first < 2) return removed;
+        for (int i = 0; i < count; ++i) {
+            removed.push_back(items.at(first));
+            items.remove(first);
+            components.deleteRow(first);
+        }
+        for (int i = first; i <= items.size(); ++i) writeItemTag(i);
+        if (folder_ && count > 0) folder_->followRemoval(componentPrefixes_, first, count);
+        if (items.indexOf(selection.item) == 0) selection.item = {};
+        return removed;
+    }
+
+    // Inserts components of the kinds given, with their handles, as
+    // numbers first, first + 1, ...; those from `first` on move up.
+    void insertComponents(int first, std::vector<std::pair<QString, ItemHandle>> added) {
+        const int count = static_cast<int>(added.size());
+        if (first < 2 || first > items.size() + 1 || count == 0) return;
+        std::vector<ItemHandle> handles;
+        for (auto& [kindText, handle] : added) handles.push_back(std::move(handle));
+        items.insert(first, std::move(handles));
+        components.insertRows(first, count);
+        for (int i = 0; i < count; ++i) components.setCell(first + i, col::Kind, added[static_cast<std::size_t>(i)].first);
+        for (int i = first; i <= items.size(); ++i) writeItemTag(i);
+        if (folder_) folder_->followInsertion(componentPrefixes_, first, count);
+    }
+
+    // Keeps the first `components` components and `texts` texts and removes
+    // the rest, with their settings files, whatever their kinds; returns the
+    // handles removed, for the editor to destroy.
+    std::pair<std::vector<ItemHandle>, std::vector<TextHandle>> truncate(int components, int texts) {
+        std::pair<std::vector<ItemHandle>, std::vector<TextHandle>> removed;
+        const int keepItems = std::max(1, components + 1), keepTexts = std::max(0, texts);
+        const int firstItem = keepItems + 1, itemCount = items.size() - keepItems;
+        const int firstText = keepTexts + 1, textCount = this->texts.size() - keepTexts;
+        while (items.size() > keepItems) {
+            removed.first.push_back(items.at(items.size()));
+            items.remove(items.size());
+            this->components.deleteRow(this->components.rowCount() - 1);
+        }
+        while (this->texts.size() > keepTexts) {
+            removed.second.push_back(this->texts.at(this->texts.size()));
+            this->texts.remove(this->texts.size());
+            background.deleteRow(background.rowCount() - 1);
+        }
+        if (folder_ && itemCount > 0) folder_->followRemoval(componentPrefixes_, firstItem, itemCount);
+        if (folder_ && textCount > 0) folder_->followRemoval(textPrefixes_, firstText, textCount);
+        if (items.indexOf(selection.item) == 0) selection.item = {};
+        if (this->texts.indexOf(selection.text) == 0) selection.text = {};
+        return removed;
+    }
+
     // Removes text t and renumbers the texts after it.
     std::vector<TextHandle> removeText(int t) {
         std::vector<TextHandle> removed;

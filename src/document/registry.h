@@ -4,6 +4,7 @@
 // the item handle: the editor keeps widgets in it, the tests plain values.
 
 #include <cassert>
+#include <iterator>
 #include <vector>
 
 namespace vitrine {
@@ -17,6 +18,12 @@ public:
     bool contains(int n) const { return n >= 1 && n <= size(); }
 
     void append(Handle h) { entries_.push_back(std::move(h)); }
+    // `handles` become entries n, n + 1, ...; later entries move down.
+    void insert(int n, std::vector<Handle> handles) {
+        if (n < 1 || n > size() + 1) return;
+        entries_.insert(entries_.begin() + (n - 1), std::make_move_iterator(handles.begin()),
+                        std::make_move_iterator(handles.end()));
+    }
     // Later entries move up by one.
     void remove(int n) {
         if (contains(n)) entries_.erase(entries_.begin() + (n - 1));

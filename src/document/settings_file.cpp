@@ -3,6 +3,7 @@
 #include "generation/preview.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -391,6 +392,40 @@ void SettingsFolder::removePreview() const {
     if (!page.isSymLink() && page.isFile()) QFile::remove(previewPath());
     const QFileInfo samples(previewSamplesPath());
     if (!samples.isSymLink() && samples.isDir()) QDir(previewSamplesPath()).removeRecursively();
+}
+
+void SettingsFolder::followInsertion(const QStringList& prefixes, int first, int count) const {
+    if (count <= 0) return;
+    QDir folder(path());
+    for (const QString& prefix : prefixes) {
+        const QRegularExpression pattern(u'^' + QRegularExpression::escape(prefix) + u"(\\d+)\\.ini$"_s);
+        std::map<int, QString, std::greater<>> numbered;  // the highest first, so no file is overwritten
+        for (const QString& name : folder.entryList({prefix + u"*.ini"_s}, QDir::Files)) {
+            const auto m = pattern.match(name);
+            if (m.hasMatch() && m.captured(1).toInt() >= first) numbered.emplace(m.captured(1).toInt(), name);
+        }
+        bool clean = true;
+        for (const auto& [number, name] : numbered) {
+            const QString target = prefix + QString::number(number + count) + u".ini"_s;
+            folder.remove(target);
+            clean = folder.rename(name, target) && clean;
+        }
+        auto& files = known(prefix).files;
+        std::unordered_map<int, SettingsSnapshot> moved;
+        for (auto it = files.begin(); it != files.end();) {
+            if (it->first < first) {
+                ++it;
+                continue;
+            }
+            if (clean) moved.emplace(it->first + count, std::move(it->second));
+            it = files.erase(it);
+        }
+        files.merge(moved);
+        // The numbers inserted have no file yet.
+        const SettingsSnapshot missing = SettingsSnapshot::fromValues({}, false);
+        if (clean)
+            for (int n = first; n < first + count; ++n) files.insert_or_assign(n, missing);
+    }
 }
 
 bool SettingsFolder::removeFile(QStringView prefix, int number) const {

@@ -147,6 +147,10 @@ public:
     QString filePath(QStringView prefix, int number) const;
     ComponentSettingsFile file(QStringView prefix, int number) const;
 
+    // Components (or texts) were inserted at first .. first+count-1 and
+    // those from `first` on renumbered up by `count`: their files follow.
+    void followInsertion(const QStringList& prefixes, int first, int count) const;
+
     // Deletes the settings file of `prefix` and `number`, if there is one;
     // no other file is renumbered. False when it stays.
     bool removeFile(QStringView prefix, int number) const;

@@ -186,4 +186,79 @@ TEST(AddRemove, SettingsFilesStayWithTheirComponents) {
     EXPECT_FALSE(QFile::exists(folder.filePath(u"wz", 2)));
 }
 
+// Truncating keeps the first items whatever their kinds (a carousel's group
+// may be cut, as an undo that rebuilds from there needs) and takes the files
+// of the rest with them.
+TEST(AddRemove, TruncateKeepsTheFirstItemsAndTheirFiles) {
+    testsupport::TempDir dir;
+    SettingsFolder folder(dir.path());
+    ASSERT_EQ(folder.open(), SettingsFolder::OpenResult::Ok);
+    Fixture f;
+    f.doc.setSettingsFolder(&folder, {u"lb"_s, u"djs"_s}, {u"wz"_s});
+    const Item countdown = f.add(kind::Countdown);  // 2
+    f.add(kind::Carousel);                          // 3, arrows 4 and 5
+    f.add(kind::LeftArrow);
+    f.add(kind::RightArrow);
+    const Item text = f.addText();
+    f.addText();
+    folder.file(u"djs", 2).write(u"标题"_s, u"kept"_s);
+    folder.file(u"lb", 3).write(u"宽度"_s, u"750"_s);
+    folder.file(u"wz", 2).write(u"内容"_s, u"gone"_s);
+    f.doc.selection.item = f.doc.items.at(4);
+    f.doc.selection.text = text;
+
+    const auto [items, texts] = f.doc.truncate(2, 1);
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(f.doc.items.size(), 3);
+    EXPECT_EQ(f.doc.components.getCell(3, col::Kind), kind::Carousel);
+    f.expectInStep();
+    EXPECT_EQ(folder.file(u"djs", 2).read(u"标题"_s), u"kept"_s);
+    EXPECT_EQ(folder.file(u"lb", 3).read(u"宽度"_s), u"750"_s);
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"wz", 2)));
+    // A removed selection is forgotten, a kept one stays.
+    EXPECT_EQ(f.doc.selection.item, nullptr);
+    EXPECT_EQ(f.doc.selection.text, text);
+
+    f.doc.truncate(0, 0);
+    EXPECT_EQ(f.doc.items.size(), 1);
+    EXPECT_EQ(f.doc.texts.size(), 0);
+    f.expectInStep();
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"djs", 2)));
+    EXPECT_EQ(countdown->tag, 2);  // what was removed keeps its last tag; the editor destroys it
+}
+
+// What an undone removal in the middle needs: components put back between
+// others, the later ones renumbered up with their files, and taken out again.
+TEST(AddRemove, ComponentsInsertedBetweenOthersTakeTheirNumbers) {
+    testsupport::TempDir dir;
+    SettingsFolder folder(dir.path());
+    ASSERT_EQ(folder.open(), SettingsFolder::OpenResult::Ok);
+    Fixture f;
+    f.doc.setSettingsFolder(&folder, {u"lb"_s, u"djs"_s}, {u"wz"_s});
+    f.add(kind::Countdown);                          // 2
+    const Item last = f.add(kind::Countdown);        // 3
+    folder.file(u"djs", 2).write(u"标题"_s, u"first"_s);
+    folder.file(u"djs", 3).write(u"标题"_s, u"last"_s);
+
+    const auto carousel = std::make_shared<FakeItem>(FakeItem{kind::Carousel});
+    const auto arrow = std::make_shared<FakeItem>(FakeItem{kind::LeftArrow});
+    f.doc.insertComponents(3, {{kind::Carousel, carousel}, {kind::LeftArrow, arrow}});
+    f.expectInStep();
+    EXPECT_EQ(carousel->tag, 3);
+    EXPECT_EQ(arrow->tag, 4);
+    EXPECT_EQ(last->tag, 5);
+    EXPECT_EQ(f.doc.components.getCell(4, col::Kind), kind::LeftArrow);
+    EXPECT_EQ(folder.file(u"djs", 5).read(u"标题"_s), u"last"_s);
+    EXPECT_FALSE(folder.snapshot(u"djs", 3).exists());
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"djs", 3)));
+    EXPECT_EQ(folder.snapshot(u"djs", 2).read(u"标题"_s), u"first"_s);
+
+    const std::vector<Item> removed = f.doc.removeComponents(3, 2);
+    EXPECT_EQ(removed, (std::vector<Item>{carousel, arrow}));
+    f.expectInStep();
+    EXPECT_EQ(last->tag, 3);
+    EXPECT_EQ(folder.snapshot(u"djs", 3).read(u"标题"_s), u"last"_s);
+}
+
 }  // namespace
