@@ -325,15 +325,23 @@ void ComponentEditing::restore(const LayoutFile& layout, const SettingsFolder* f
 }
 
 void ComponentEditing::replaceMiddle(const LayoutFile& layout, const SettingsFolder* folder) {
-    // The components both lists share at the start and at the end, by kind,
-    // stay; those between are taken away and the layout's built in their place.
+    // The components both lists share at the start and at the end stay;
+    // those between are taken away and the layout's built in their place.
+    // Shared means the same row, place and visibility: of three pictures
+    // the middle one removed, the third stays the third's item.
     const int now = doc_.items.size() - 1, wanted = static_cast<int>(layout.components.size());
-    auto kindNow = [&](int i) -> const QString& { return doc_.components.getCell(i + 2, col::Kind); };
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    auto same = [&](int i, int j) {
+        const StoredItem& s = layout.components[static_cast<std::size_t>(j)];
+        const CanvasItem* item = doc_.items.at(i + 2).data();
+        return item && item->geometry() == QRect(origin + s.geometry.topLeft(), s.geometry.size()) &&
+               item->isHidden() != s.visible && rowCells(doc_.components, i + 2) == s.cells;
+    };
     auto kindWanted = [&](int i) { return layout.components[static_cast<std::size_t>(i)].cells.value(col::Kind); };
     int head = 0;
-    while (head < now && head < wanted && kindNow(head) == kindWanted(head)) ++head;
+    while (head < now && head < wanted && same(head, head)) ++head;
     int tail = 0;
-    while (tail < now - head && tail < wanted - head && kindNow(now - 1 - tail) == kindWanted(wanted - 1 - tail)) ++tail;
+    while (tail < now - head && tail < wanted - head && same(now - 1 - tail, wanted - 1 - tail)) ++tail;
     for (const QPointer<CanvasItem>& item : doc_.removeComponents(head + 2, now - head - tail)) delete item.data();
     std::vector<std::pair<QString, QPointer<CanvasItem>>> added;
     for (int i = head; i < wanted - tail; ++i) {
@@ -344,7 +352,6 @@ void ComponentEditing::replaceMiddle(const LayoutFile& layout, const SettingsFol
     std::vector<CanvasItem*> shown;
     for (const auto& [kind, item] : added) shown.push_back(item.data());
     doc_.insertComponents(head + 2, std::move(added));
-    const QPoint origin(canvasLeft_(), kCanvasTop);
     // They lie under the components after them, as they did.
     const int after = head + 2 + static_cast<int>(shown.size());
     QWidget* above = doc_.items.contains(after) ? doc_.items.at(after).data() : nullptr;

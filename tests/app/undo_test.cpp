@@ -196,6 +196,30 @@ private slots:
         QVERIFY(!offered(b));
     }
 
+    // Undoing and redoing the removal of the middle item rebuilds only it:
+    // the items around it stay the same items (and keep what is attached to
+    // them), even where every item is of one kind.
+    void undoingARemovalKeepsTheItemsAroundIt() {
+        Editor e;
+        CanvasItem* a = e.add(u"图片"_s);
+        CanvasItem* b = e.add(u"图片"_s);
+        CanvasItem* c = e.add(u"图片"_s);
+        e.drag(centreOf(b), centreOf(b) + QPoint(250, 0));
+        e.drag(centreOf(c), centreOf(c) + QPoint(500, 0));
+        const QRect place = b->geometry();
+        QVERIFY(e.removeAt(centreOf(b)));
+        keys(e, QKeySequence(u"Ctrl+Z"_s));
+        QCOMPARE(e.rows(), 5);
+        QCOMPARE(e.item(2), a);
+        QCOMPARE(e.item(4), c);
+        QVERIFY(e.item(3) != nullptr && e.item(3)->isVisible());
+        QCOMPARE(e.item(3)->geometry(), place);
+        keys(e, QKeySequence(u"Ctrl+Shift+Z"_s));
+        QCOMPARE(e.rows(), 4);
+        QCOMPARE(e.item(2), a);
+        QCOMPARE(e.item(3), c);
+    }
+
     void aLongSessionKeepsAThousandSteps() {
         Editor e;
         CanvasItem* picture = e.add(u"图片"_s);
