@@ -26,8 +26,14 @@ CodeGeneration::CodeGeneration(const ComponentLayer& components, const Backgroun
       random_(random) {}
 
 CodeGeneration::Outcome CodeGeneration::generate(std::map<int, std::vector<int>>* keptNumbers) {
-    const GenerationInput input{components_, background_, settings_(), templates_.templates(),
-                                random_,     &emitterFor, textKind().emitter, keptNumbers};
+    return generate(components_, background_, settings_(), keptNumbers);
+}
+
+CodeGeneration::Outcome CodeGeneration::generate(const ComponentLayer& components, const BackgroundLayer& background,
+                                                 const SettingsSource* settings,
+                                                 std::map<int, std::vector<int>>* keptNumbers) {
+    const GenerationInput input{components, background, settings, templates_.templates(),
+                                random_,    &emitterFor, textKind().emitter, keptNumbers};
     const GenerationResult result = vitrine::generate(input);
     Outcome out;
     out.refused = result.refused;

@@ -36,6 +36,9 @@ public:
     // `keptNumbers` (may be null): the numbers each component row drew
     // before, by row; new draws are added.
     Outcome generate(std::map<int, std::vector<int>>* keptNumbers = nullptr);
+    // The same for the layers and settings given (a snapshot of the layout model).
+    Outcome generate(const ComponentLayer& components, const BackgroundLayer& background, const SettingsSource* settings,
+                     std::map<int, std::vector<int>>* keptNumbers);
     // Whether the preview page exists (generated at some time this run).
     bool previewExists() const;
     // Opens the preview page in the browser; false when there is none.

@@ -39,36 +39,7 @@ CanvasItem* ComponentEditing::newCanvasItem(const KindInfo& kind) {
     return item;
 }
 
-CanvasItem* ComponentEditing::addComponent(const KindInfo& kind) {
-    if (leaderOfCompanion(kind.kind)) return nullptr;
-    CanvasItem* item = newCanvasItem(kind);
-    item->move(newItemPlace(canvasLeft_(), placements_++));
-    if (kind.group) {
-        doc_.components.setCell(tagNumber(item), kind.group->flagColumn, kind.group->shownFlag);
-        const QRect l = item->geometry();
-        for (const Companion& c : kind.group->companions) {
-            const KindInfo* info = findKind(c.kind);
-            if (!info) continue;
-            CanvasItem* companion = newCanvasItem(*info);
-            // Inside the leader's bottom corner.
-            const int left = c.rightCorner ? l.x() + l.width() - companion->width() : l.x();
-            companion->move(left, l.y() + l.height() - companion->height());
-        }
-    }
-    return item;
-}
-
-TextItem* ComponentEditing::addText() {
-    TextItem* item = TextItem::cloneOf(*templateText_);
-    item->resize(textKind().newSize);
-    item->move(newItemPlace(canvasLeft_(), placements_++));
-    if (eventFilter_) item->installEventFilter(eventFilter_);
-    doc_.addText(item);
-    item->show();
-    return item;
-}
-
-void ComponentEditing::removeSelected() {
+void ComponentEditing::removeSelected(LayoutModel& model) {
     if (doc_.selection.canvasItemFlag == 1) {
         const int n = tagNumber(doc_.selection.item.data());
         const QString kind = doc_.components.getCell(n, col::Kind);
@@ -76,7 +47,6 @@ void ComponentEditing::removeSelected() {
             // A companion is not removed on its own: the group is hidden,
             // and the windows of the group show it hidden without running
             // their rules.
-            showGroupOf(n, false, true);
             if (windows_) {
                 windows_->showGroupHidden(leader->kind);
                 for (const Companion& c : leader->group->companions) windows_->showGroupHidden(c.kind);
@@ -86,11 +56,11 @@ void ComponentEditing::removeSelected() {
             if (const ItemGroup* group = groupLedBy(kind))
                 for (const Companion& c : group->companions) windows_->close(c.kind);
         }
-        for (const QPointer<CanvasItem>& item : doc_.removeComponent(n)) delete item.data();
+        model.remove(model.componentAt(n));
     } else {
         const int t = tagNumber(doc_.selection.text.data());
         if (windows_) windows_->close(textKind().kind);
-        for (const QPointer<TextItem>& item : doc_.removeText(t)) delete item.data();
+        model.remove(model.textAt(t));
     }
 }
 
@@ -120,17 +90,6 @@ int ComponentEditing::leaderOf(int number) const {
     return number - position;
 }
 
-void ComponentEditing::showGroupOf(int number, bool shown, bool record) {
-    const int leader = leaderOf(number);
-    if (leader < 0) return;
-    const ItemGroup* group = groupLedBy(doc_.components.getCell(leader, col::Kind));
-    const int count = static_cast<int>(group->companions.size());
-    for (int i = 1; i <= count; ++i)
-        if (doc_.items.contains(leader + i))
-            if (CanvasItem* c = doc_.items.at(leader + i)) c->setVisible(shown);
-    if (record) doc_.components.setCell(leader, group->flagColumn, shown ? group->shownFlag : group->hiddenFlag);
-}
-
 QWidget* ComponentEditing::groupMember(int position) const {
     QWidget* selected = selectedItem();
     if (doc_.selection.canvasItemFlag != 1 || !selected) return position == 0 ? selected : nullptr;
@@ -151,12 +110,6 @@ int ComponentEditing::groupPosition() const {
     const int n = tagNumber(selectedItem());
     const int leader = leaderOf(n);
     return leader < 0 ? 0 : n - leader;
-}
-
-void ComponentEditing::showGroup(bool shown) {
-    if (doc_.selection.canvasItemFlag != 1 || !selectedItem()) return;
-    const int n = tagNumber(selectedItem());
-    showGroupOf(n, shown, leaderOf(n) == n);
 }
 
 void ComponentEditing::moveCompanions(QWidget* leader, QPoint delta) {
@@ -204,21 +157,6 @@ void writeSettings(const StoredItem& s, const SettingsFolder* folder, const QStr
 }
 
 }  // namespace
-
-void ComponentEditing::followCompanionOffset(QWidget* companion, const SettingsFolder* folder) {
-    const int n = tagNumber(companion);
-    int position = 0;
-    const KindInfo* leader = leaderOfCompanion(doc_.components.getCell(n, col::Kind), &position);
-    const int l = leaderOf(n);
-    if (!leader || l < 0 || !folder || leader->settingsPrefix.isEmpty()) return;
-    if (doc_.components.getCell(l, col::Saved) != u"1"_s || !doc_.items.contains(l)) return;
-    const Companion& c = leader->group->companions[static_cast<std::size_t>(position - 1)];
-    const CanvasItem* leaderItem = doc_.items.at(l).data();
-    if (c.offsetLeftKey.isEmpty() || !leaderItem) return;
-    const QPoint offset = companion->pos() - leaderItem->pos();
-    folder->file(leader->settingsPrefix, l)
-        .write({{c.offsetLeftKey, QString::number(offset.x())}, {c.offsetTopKey, QString::number(offset.y())}});
-}
 
 LayoutFile ComponentEditing::capture(const SettingsFolder* folder) const {
     LayoutFile layout;
@@ -396,6 +334,89 @@ void ComponentEditing::rebuildFrom(const LayoutFile& layout, const SettingsFolde
         setRowCells(doc_.background, t, s.cells);
         writeSettings(s, folder, textKind().settingsPrefix, t);
     }
+}
+
+QPoint ComponentEditing::nextPlace() {
+    return newItemPlace(canvasLeft_(), placements_++) - QPoint(canvasLeft_(), kCanvasTop);
+}
+
+namespace {
+
+// Makes the settings file of `prefix` and `number` hold exactly what `s` holds.
+void writeExactly(const StoredItem& s, const SettingsFolder* folder, const QString& prefix, int number, bool* stored) {
+    if (!folder || prefix.isEmpty()) return;
+    const SettingsSnapshot& now = folder->snapshot(prefix, number);
+    if (now.exists() == s.hasSettingsFile && now.values() == s.settings) return;
+    folder->removeFile(prefix, number);
+    writeSettings(s, folder, prefix, number);
+    *stored = true;
+}
+
+}  // namespace
+
+void ComponentEditing::follow(const LayoutModel& model, const ModelChange& change, const SettingsFolder* folder,
+                              std::vector<QWidget*>* changed) {
+    if (change.module) {
+        setRowCells(doc_.background, ModuleSettingsRow, model.moduleRow());
+        return;
+    }
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    auto put = [&](QWidget* item, Layer& layer, int number, const StoredItem& s, const QString& prefix,
+                   const std::vector<int>* numbers) {
+        const QRect place(origin + s.geometry.topLeft(), s.geometry.size());
+        if (item->geometry() != place) item->setGeometry(place);
+        if (item->isHidden() == s.visible) item->setVisible(s.visible);
+        if (numbers) setKeptNumbers(item, *numbers);
+        bool stored = rowCells(layer, number) != s.cells;
+        setRowCells(layer, number, s.cells);
+        writeExactly(s, folder, prefix, number, &stored);
+        if (stored && changed) changed->push_back(item);
+    };
+    if (change.list == ItemList::Components) {
+        const std::vector<ModelItem>& items = model.components();
+        const int first = change.first + 2;
+        bool inPlace = change.removed == change.added;
+        for (int i = 0; inPlace && i < change.added; ++i)
+            inPlace = doc_.components.getCell(first + i, col::Kind) ==
+                      items[static_cast<std::size_t>(change.first + i)].item.cells.value(col::Kind);
+        if (!inPlace) {
+            for (const QPointer<CanvasItem>& item : doc_.removeComponents(first, change.removed)) delete item.data();
+            std::vector<std::pair<QString, QPointer<CanvasItem>>> added;
+            for (int i = 0; i < change.added; ++i) {
+                const QString& kind = items[static_cast<std::size_t>(change.first + i)].item.cells.value(col::Kind);
+                const KindInfo* info = findKind(kind);
+                added.emplace_back(kind, info ? makeCanvasItem(*info) : CanvasItem::cloneOf(*templateItem_));
+            }
+            QWidget* above = doc_.items.contains(first) ? doc_.items.at(first).data() : nullptr;
+            for (const auto& [kind, item] : added)
+                if (above) item->stackUnder(above);
+            doc_.insertComponents(first, std::move(added));
+        }
+        for (int i = 0; i < change.added; ++i) {
+            const ModelItem& m = items[static_cast<std::size_t>(change.first + i)];
+            const KindInfo* info = findKind(m.item.cells.value(col::Kind));
+            put(doc_.items.at(first + i).data(), doc_.components, first + i, m.item,
+                info ? info->settingsPrefix : QString(), &model.numbers(m.id));
+        }
+        return;
+    }
+    const std::vector<ModelItem>& items = model.texts();
+    const int first = change.first + 1;
+    if (change.removed != change.added) {
+        for (const QPointer<TextItem>& item : doc_.removeTexts(first, change.removed)) delete item.data();
+        std::vector<QPointer<TextItem>> added;
+        QWidget* above = doc_.texts.contains(first) ? doc_.texts.at(first).data() : nullptr;
+        for (int i = 0; i < change.added; ++i) {
+            TextItem* item = TextItem::cloneOf(*templateText_);
+            if (eventFilter_) item->installEventFilter(eventFilter_);
+            if (above) item->stackUnder(above);
+            added.emplace_back(item);
+        }
+        doc_.insertTexts(first, std::move(added));
+    }
+    for (int i = 0; i < change.added; ++i)
+        put(doc_.texts.at(first + i).data(), doc_.background, first + i,
+            items[static_cast<std::size_t>(change.first + i)].item, textKind().settingsPrefix, nullptr);
 }
 
 }  // namespace vitrine

@@ -1,11 +1,13 @@
 #pragma once
-// Adding and removing components and texts, and the groups they form (the
-// carousel with its arrows): the canvas items are made from the hidden
-// templates, registered in the document and shown; removal takes a group
-// whole, and an arrow alone only hides its group.
+// The canvas items of the components and texts, and the groups they form
+// (the carousel with its arrows): the items follow the layout model, made
+// from the hidden templates, registered in the document and shown, or taken
+// away; "移除" asks the model, which takes a group whole and only hides the
+// group of an arrow alone.
 
 #include "app/editor_document.h"
 #include "document/layout_file.h"
+#include "document/layout_model.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -31,12 +33,8 @@ public:
     // New items are watched by `eventFilter` from now on.
     void watchWith(QObject* eventFilter) { eventFilter_ = eventFilter; }
 
-    // What the toolbar buttons do: null for a companion, which comes only
-    // with its leader.
-    CanvasItem* addComponent(const KindInfo& kind);
-    TextItem* addText();
     // "移除" of the selected component or text.
-    void removeSelected();
+    void removeSelected(LayoutModel& model);
 
     // Every component and text as a layout file keeps it, with the settings
     // files `folder` holds (none without a folder).
@@ -48,6 +46,16 @@ public:
     // fits), writing their settings files into `folder`. Items whose row or
     // settings changed in place are added to `changed` (may be null).
     void restore(const LayoutFile& layout, const SettingsFolder* folder, std::vector<QWidget*>* changed = nullptr);
+
+    // The canvas follows `change` of `model`: the items of the changed run
+    // are set to what the model holds, built or taken away where their
+    // number or kinds changed, with their rows and settings files in
+    // `folder`. Items set in place whose row or settings changed are added
+    // to `changed` (may be null).
+    void follow(const LayoutModel& model, const ModelChange& change, const SettingsFolder* folder,
+                std::vector<QWidget*>* changed = nullptr);
+    // Where the next item added appears, in canvas pixels.
+    QPoint nextPlace();
 
     // The registered item `object` is, or null (the templates are not).
     CanvasItem* registeredItem(QObject* object) const;
@@ -61,21 +69,14 @@ public:
     // item in no group, position 0 is the item itself.
     QWidget* groupMember(int position) const;
     int groupPosition() const;
-    // Shows or hides the companions of the selected item's group; the
-    // leader's row records it when the leader is selected.
-    void showGroup(bool shown);
-    void showGroupOf(int number, bool shown, bool record);
     // Moves the companions of `leader` by `delta`; nothing for another item.
     void moveCompanions(QWidget* leader, QPoint delta);
-    // A companion was moved on its own: once its leader was saved, the
-    // offset its leader's settings file keeps for it follows.
-    void followCompanionOffset(QWidget* companion, const SettingsFolder* folder);
 
 private:
     CanvasItem* newCanvasItem(const KindInfo& kind);
     // A canvas item of `kind` made from the template, not yet registered or shown.
     CanvasItem* makeCanvasItem(const KindInfo& kind) const;
-    // Makes the components match `layout` by kind, keeping those at the start and the end.
+    // Makes the components match `layout`, keeping those at the start and the end.
     void replaceMiddle(const LayoutFile& layout, const SettingsFolder* folder);
     bool restoreInPlace(const LayoutFile& layout, const SettingsFolder* folder, std::vector<QWidget*>* changed);
     // Keeps the first components and texts and builds the rest of `layout` after them.

@@ -2,21 +2,17 @@
 
 namespace vitrine {
 
-EditHistory::EditHistory(Capture capture, Restore restore, QObject* parent)
-    : QObject(parent), capture_(std::move(capture)), restore_(std::move(restore)) {
-    // An undo or redo changes the model one run at a time; the editor's
-    // items are put back once the whole step is done.
+EditHistory::EditHistory(Capture capture, QObject* parent) : QObject(parent), capture_(std::move(capture)) {
     connect(&model_.undoStack(), &QUndoStack::indexChanged, this, [this] {
-        if (committing_ || restoring_) return;
-        restoring_ = true;
-        restore_(model_.file());
-        restoring_ = false;
-        emit changed();
+        if (!committing_) emit changed();
     });
 }
 
-// The stack clears itself when it goes: nothing is put back then.
-EditHistory::~EditHistory() { disconnect(&model_.undoStack(), nullptr, this, nullptr); }
+// The stack clears itself when it goes: nothing follows then.
+EditHistory::~EditHistory() {
+    disconnect(&model_.undoStack(), nullptr, this, nullptr);
+    committing_ = true;
+}
 
 void EditHistory::reset() {
     committing_ = true;
@@ -31,11 +27,12 @@ void EditHistory::checkpoint(const QString& text, const QString& mergeKey) {
     if (stepped) emit changed();
 }
 
-void EditHistory::absorb() {
-    const LayoutFile now = capture_();
-    if (now == model_.file()) return;
-    model_.keepNumbersOf(now);
-    emit changed();
+void EditHistory::keepNumbers(const std::map<int, std::vector<int>>& byNumber) {
+    bool drawn = false;
+    for (const auto& [number, numbers] : byNumber)
+        drawn = drawn || model_.numbers(model_.componentAt(number)) != numbers;
+    model_.keepNumbers(byNumber);
+    if (drawn) emit changed();
 }
 
 }  // namespace vitrine

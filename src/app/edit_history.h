@@ -1,10 +1,11 @@
 #pragma once
 // Undo and redo of the layout in the editor. The layout model keeps the
-// history; the editor's widgets and windows change the layout themselves,
-// and each user action ends with a checkpoint, which hands the model what
-// the layout has become: the items that changed make one step. Undoing or
-// redoing a step changes the model, and the editor's items are put back to
-// what it holds. Steps of one gesture (typing into one field) merge into one.
+// history. Adding, removing, moving and showing arrows are the model's own
+// commands, and the canvas follows the model; a change the editor's windows
+// and tools make in place (a save, typed geometry, the module settings)
+// ends with a checkpoint, which hands the model what the layout has become,
+// and the items that changed make one step. Steps of one gesture (typing
+// into one field) merge into one.
 
 #include "document/layout_model.h"
 
@@ -18,13 +19,15 @@ class EditHistory : public QObject {
     Q_OBJECT
 public:
     using Capture = std::function<LayoutFile()>;
-    using Restore = std::function<void(const LayoutFile&)>;
 
-    EditHistory(Capture capture, Restore restore, QObject* parent = nullptr);
+    explicit EditHistory(Capture capture, QObject* parent = nullptr);
     ~EditHistory() override;
 
     QUndoStack& stack() { return model_.undoStack(); }
+    LayoutModel& model() { return model_; }
     const LayoutModel& model() const { return model_; }
+    // While the model takes what the editor already shows: nothing is to follow.
+    bool committing() const { return committing_; }
     // The layout as it stands is where history starts (the start, or a layout
     // just opened): nothing before it can be undone.
     void reset();
@@ -32,10 +35,9 @@ public:
     // last checkpoint. Checkpoints with the same non-empty `mergeKey` in a
     // row make one step.
     void checkpoint(const QString& text, const QString& mergeKey = {});
-    // A change that is no step of its own (numbers drawn for the code): the
-    // layout as it stands becomes the current one without a step.
-    void absorb();
-    // The layout at the last checkpoint, undo or redo.
+    // The numbers a generation drew, by component number: kept without a step.
+    void keepNumbers(const std::map<int, std::vector<int>>& byNumber);
+    // The layout as the model holds it.
     LayoutFile current() const { return model_.file(); }
 
 signals:
@@ -44,10 +46,8 @@ signals:
 
 private:
     Capture capture_;
-    Restore restore_;
     LayoutModel model_;
-    bool committing_ = false;  // the model takes what the editor already shows
-    bool restoring_ = false;
+    bool committing_ = false;
 };
 
 }  // namespace vitrine

@@ -119,8 +119,14 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
 }
 
 void MainWindow::createHistory() {
-    history_ = new EditHistory([this] { return captureLayout(); },
-                               [this](const LayoutFile& layout) { putLayout(layout, false); }, this);
+    history_ = new EditHistory([this] { return captureLayout(); }, this);
+    // The canvas follows the model's own commands, undos and redos.
+    connect(&history_->model(), &LayoutModel::changed, this, [this](const ModelChange& change) {
+        if (!history_->committing()) followModel(change);
+    });
+    connect(&history_->stack(), &QUndoStack::indexChanged, this, [this] {
+        if (!history_->committing()) afterModelStep();
+    });
     // Each says in the status bar what it undid or redid.
     QUndoStack& stack = history_->stack();
     auto* undo = new QAction(u"撤销"_s, this);
@@ -361,8 +367,21 @@ QWidget* MainWindow::groupMember(int position) { return editing_->groupMember(po
 int MainWindow::groupPosition() { return editing_->groupPosition(); }
 
 void MainWindow::showGroup(bool shown) {
-    editing_->showGroup(shown);
-    history_->checkpoint(shown ? u"显示箭头"_s : u"隐藏箭头"_s);
+    if (doc_.selection.canvasItemFlag != 1 || !selectedItem()) return;
+    syncModel();
+    const int n = tagNumber(selectedItem());
+    history_->model().showGroup(history_->model().componentAt(n), shown, editing_->leaderOf(n) == n);
+}
+
+void MainWindow::syncModel() {
+    // Every change ends in a command or a checkpoint, so the canvas and the
+    // model hold the same items; should that ever not be so, what the
+    // canvas shows is taken first, as a step of its own, before the next
+    // command counts on the numbers.
+    const LayoutModel& model = history_->model();
+    if (static_cast<int>(model.components().size()) != doc_.items.size() - 1 ||
+        static_cast<int>(model.texts().size()) != doc_.texts.size())
+        history_->checkpoint(u"修改"_s);
 }
 
 void MainWindow::layoutChanged(const QString& what, const QString& mergeKey) {
@@ -374,29 +393,26 @@ void MainWindow::moveCompanions(QWidget* leader, QPoint delta) { editing_->moveC
 // ---- adding and removing ----
 
 CanvasItem* MainWindow::addComponent(const KindInfo& kind) {
-    CanvasItem* item = editing_->addComponent(kind);
-    if (!item) return nullptr;
+    syncModel();
+    LayoutModel& model = history_->model();
+    const ItemId id = model.addComponent(kind.kind, editing_->nextPlace());
+    if (!id) return nullptr;
     if (kind.kind == kind::Picture) showStatus(kPictureAddedStatus);
-    raiseOverlays();
-    refreshLayers();
-    history_->checkpoint(u"添加%1"_s.arg(kind.kind));
-    return item;
+    return doc_.items.at(model.numberOf(id)).data();
 }
 
 TextItem* MainWindow::addText() {
-    TextItem* item = editing_->addText();
-    raiseOverlays();
-    refreshLayers();
-    history_->checkpoint(u"添加文字"_s);
-    return item;
+    syncModel();
+    LayoutModel& model = history_->model();
+    const ItemId id = model.addText(editing_->nextPlace());
+    return id ? doc_.texts.at(model.numberOf(id)).data() : nullptr;
 }
 
 void MainWindow::removeSelected() {
     frame_->hideAll();
-    editing_->removeSelected();
+    syncModel();
+    editing_->removeSelected(history_->model());
     showStatus(kRemovedStatus);
-    refreshLayers();
-    history_->checkpoint(u"移除"_s);
 }
 
 // ---- selecting ----
@@ -424,9 +440,13 @@ void MainWindow::openWindowFor(const QString& kind) {
 void MainWindow::popUpMenu(QPoint global) { menu_->popup(global); }
 
 void MainWindow::itemReshaped(QWidget* item, const QString& kind) {
-    windows_->followGeometry(kind);
-    if (leaderOfCompanion(kind)) editing_->followCompanionOffset(item, settings());
-    history_->checkpoint(u"移动或缩放"_s);
+    // The model moves the companions with their leader and lets a saved
+    // component keep its new place, as its save stores it.
+    syncModel();
+    LayoutModel& model = history_->model();
+    const int n = tagNumber(item);
+    const ItemId id = kind == textKind().kind ? model.textAt(n) : model.componentAt(n);
+    model.setGeometry(id, QRect(item->pos() - QPoint(canvasLeft(), kCanvasTop), item->size()));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -445,13 +465,18 @@ void MainWindow::generateCode() {
         moduleSettings_->storeQuietly();
         history_->checkpoint(u"背景设置"_s);
     }
+    // The code is made from the layout model, which holds what the canvas
+    // shows: every change ends in a command or a checkpoint, and this one
+    // takes whatever might not have.
+    history_->checkpoint(u"修改"_s);
+    LayoutModel& model = history_->model();
+    LayoutSnapshot snapshot(model);
+    const CodeGeneration::Outcome outcome =
+        generation_->generate(snapshot.components, snapshot.background, &snapshot, &snapshot.numbers);
     // Each component keeps the numbers its code drew, so that its class
     // names stay the same at the next generation, after undo and reopening.
-    std::map<int, std::vector<int>> numbers;
-    for (int n = 2; n <= doc_.items.size(); ++n) numbers[n] = keptNumbers(doc_.items.at(n).data());
-    const CodeGeneration::Outcome outcome = generation_->generate(&numbers);
-    for (int n = 2; n <= doc_.items.size(); ++n) setKeptNumbers(doc_.items.at(n).data(), numbers[n]);
-    history_->absorb();
+    history_->keepNumbers(snapshot.numbers);
+    for (int n = 2; n <= doc_.items.size(); ++n) setKeptNumbers(doc_.items.at(n).data(), model.numbers(model.componentAt(n)));
     for (const QString& status : outcome.statuses) showStatus(status);
     if (!outcome.refused) {
         // A component left out or broken in the shop is no success.
@@ -517,6 +542,36 @@ bool MainWindow::restoreLayout(const LayoutFile& layout) {
     putLayout(layout, true);
     history_->reset();  // another layout: nothing of the last one to undo
     return true;
+}
+
+void MainWindow::followModel(const ModelChange& change) {
+    // An undo or redo closes the windows before their items change, so
+    // that what was typed in them is kept; a component whose save it
+    // undid or redid forgets what was typed for it.
+    if (change.replay) {
+        clearSelection();
+        moduleShownBeforeReplay_ = moduleShownBeforeReplay_ || moduleSettings_->isVisible();
+    }
+    std::vector<QWidget*> changed;
+    editing_->follow(history_->model(), change, settings(), change.replay ? &changed : nullptr);
+    for (QWidget* item : changed) windows_->forgetUnsavedEdits(item);
+    replayed_ = replayed_ || change.replay;
+}
+
+void MainWindow::afterModelStep() {
+    // The texts show what they hold, as their windows would show it.
+    if (const properties::WindowForm* form = textKind().form ? textKind().form() : nullptr)
+        for (int t = 1; t <= doc_.texts.size(); ++t)
+            showStoredOnItem(doc_.texts.at(t).data(), *form, doc_.background, t,
+                             settings() ? settings()->snapshot(textKind().settingsPrefix, t) : SettingsSnapshot::none());
+    if (replayed_) {
+        // "背景设置" shows the module row, and the canvas follows its size.
+        moduleSettings_->openAndLoad();
+        if (!moduleShownBeforeReplay_) moduleSettings_->hide();
+    }
+    replayed_ = moduleShownBeforeReplay_ = false;
+    raiseOverlays();
+    refreshLayers();
 }
 
 void MainWindow::putLayout(const LayoutFile& layout, bool showModuleSettings) {

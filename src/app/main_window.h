@@ -10,6 +10,7 @@
 #include "app/canvas_interaction.h"
 #include "app/editor_document.h"
 #include "app/layout_files.h"
+#include "document/layout_model.h"
 #include "components/layout_check.h"
 #include "generation/emitter.h"
 #include "properties/property_host.h"
@@ -150,6 +151,12 @@ private:
     // Puts `layout` in place of the one shown; "背景设置" shows its
     // settings when `showModuleSettings`, and keeps its place otherwise.
     void putLayout(const LayoutFile& layout, bool showModuleSettings);
+    // The canvas follows a change of the layout model; after a whole step
+    // the texts, "背景设置" and the layers list follow too.
+    void followModel(const ModelChange& change);
+    // Takes what the canvas shows into the model, should their items differ.
+    void syncModel();
+    void afterModelStep();
     void makeRoomForPropertyWindow();
     void refreshLayers();
     void updateTitle();
@@ -200,6 +207,8 @@ private:
     LayoutFiles* files_ = nullptr;
     EditHistory* history_ = nullptr;
     Autosave* autosave_ = nullptr;
+    bool replayed_ = false;                 // the step being followed is an undo or a redo
+    bool moduleShownBeforeReplay_ = false;  // "背景设置" was open when it began
 };
 
 }  // namespace vitrine

@@ -126,7 +126,7 @@ public:
             items.remove(first);
             components.deleteRow(first);
         }
-        for (int i = first; i <= items.size(); ++i) writeItemTag(i);
+        for (int i = 1; i <= items.size(); ++i) writeItemTag(i);
         if (folder_ && count > 0) folder_->followRemoval(componentPrefixes_, first, count);
         if (items.indexOf(selection.item) == 0) selection.item = {};
         return removed;
@@ -144,6 +144,35 @@ public:
         for (int i = 0; i < count; ++i) components.setCell(first + i, col::Kind, added[static_cast<std::size_t>(i)].first);
         for (int i = first; i <= items.size(); ++i) writeItemTag(i);
         if (folder_) folder_->followInsertion(componentPrefixes_, first, count);
+    }
+
+    // Removes texts first .. first+count-1 and renumbers those after them.
+    std::vector<TextHandle> removeTexts(int first, int count) {
+        std::vector<TextHandle> removed;
+        count = std::max(0, std::min(count, texts.size() - first + 1));
+        if (first < 1) return removed;
+        for (int i = 0; i < count; ++i) {
+            removed.push_back(texts.at(first));
+            texts.remove(first);
+            background.deleteRow(first);
+        }
+        if (textTag_)
+            for (int i = first; i <= texts.size(); ++i) textTag_(texts.at(i), i);
+        if (folder_ && count > 0) folder_->followRemoval(textPrefixes_, first, count);
+        if (texts.indexOf(selection.text) == 0) selection.text = {};
+        return removed;
+    }
+
+    // Inserts texts as numbers first, first + 1, ...; those from `first` on move up.
+    void insertTexts(int first, std::vector<TextHandle> added) {
+        const int count = static_cast<int>(added.size());
+        if (first < 1 || first > texts.size() + 1 || count == 0) return;
+        texts.insert(first, std::move(added));
+        background.insertRows(first, count);
+        for (int i = 0; i < count; ++i) background.setCell(first + i, col::Kind, kind::Text);
+        if (textTag_)
+            for (int i = first; i <= texts.size(); ++i) textTag_(texts.at(i), i);
+        if (folder_) folder_->followInsertion(textPrefixes_, first, count);
     }
 
     // Keeps the first `components` components and `texts` texts and removes

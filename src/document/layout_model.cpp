@@ -26,15 +26,17 @@ public:
                          model.stack_.index() == model.stack_.count()) {}
 
     void redo() override {
-        if (pushed_) model_.lastMergeKey_.clear();
+        const bool replay = pushed_;
+        if (replay) model_.lastMergeKey_.clear();
         pushed_ = true;
-        for (const LayoutModel::Run& r : runs_) model_.apply(r.list, r.first, r.before, r.after);
-        if (module_) putModule(module_->second);
+        for (const LayoutModel::Run& r : runs_) model_.apply(r.list, r.first, r.before, r.after, replay);
+        if (module_) putModule(module_->second, replay);
     }
     void undo() override {
         model_.lastMergeKey_.clear();
-        if (module_) putModule(module_->first);
-        for (auto r = runs_.rbegin(); r != runs_.rend(); ++r) model_.apply(r->list, r->first, r->after, r->before);
+        if (module_) putModule(module_->first, true);
+        for (auto r = runs_.rbegin(); r != runs_.rend(); ++r)
+            model_.apply(r->list, r->first, r->after, r->before, true);
     }
     int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override {
@@ -52,9 +54,9 @@ public:
     }
 
 private:
-    void putModule(const QStringList& row) {
+    void putModule(const QStringList& row, bool replay) {
         model_.moduleRow_ = row;
-        emit model_.changed(ModelChange{.module = true});
+        emit model_.changed(ModelChange{.module = true, .replay = replay});
     }
 
     LayoutModel& model_;
@@ -174,7 +176,8 @@ std::pair<int, int> LayoutModel::groupRun(int index) const {
     return {leader, count};
 }
 
-void LayoutModel::apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in) {
+void LayoutModel::apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in,
+                        bool replay) {
     std::vector<ModelItem>& v = items(list);
     const auto at = v.begin() + first;
     if (out.size() == in.size()) {
@@ -184,7 +187,7 @@ void LayoutModel::apply(ItemList list, int first, const std::vector<ModelItem>& 
         v.insert(after, in.begin(), in.end());
     }
     emit changed(ModelChange{.list = list, .first = first, .removed = static_cast<int>(out.size()),
-                             .added = static_cast<int>(in.size())});
+                             .added = static_cast<int>(in.size()), .replay = replay});
 }
 
 bool LayoutModel::push(const QString& text, Run run, const QString& mergeKey) {

@@ -51,6 +51,8 @@ struct ModelChange {
     int removed = 0;
     int added = 0;
     bool module = false;
+    // An undo or a redo of an earlier step, not a new one.
+    bool replay = false;
 };
 
 class LayoutModel : public QObject {
@@ -148,7 +150,8 @@ private:
     // The run that turns `list` into `after`: what lies between the items
     // both share at the start and at the end; none when they are the same.
     std::optional<Run> runTo(ItemList list, const std::vector<StoredItem>& after);
-    void apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in);
+    void apply(ItemList list, int first, const std::vector<ModelItem>& out, const std::vector<ModelItem>& in,
+               bool replay = false);
     // Moves the items of `run` (from the group's leader) for the leader at
     // `index` taking `geometry`, and lets saved items keep their geometry.
     void placeInRun(std::vector<ModelItem>& run, int leaderOffset, ItemList list, const QRect& geometry) const;

@@ -2,6 +2,7 @@
 // defaults, the slide rows, the arrows' window, saving into and loading from
 // the carousel's own settings file, and the code the saved file gives.
 
+#include "app/edit_history.h"
 #include "components/image/carousel_form.h"
 #include "components/platform_hosts.h"
 #include "editor_fixture.h"
@@ -271,7 +272,7 @@ private slots:
                  QStringList({u"1"_s, u"1"_s, u"1"_s, u"10"_s}));
     }
 
-    // A count no "+" or "-" gives (a hand-edited file) is held within 2 .. 8.
+    // A count no "+" or "-" gives (a hand-edited layout file) is held within 2 .. 8.
     void countStaysWithinTwoToEight_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("held");
@@ -284,8 +285,11 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, held);
         Editor e;
-        QVERIFY(e.window().settingsFolder().file(u"lb", 2).write(u"编辑框数量"_s, stored));
-        QWidget* w = placed(e, e.add(u"轮播"_s), {0, 0});
+        e.add(u"轮播"_s);
+        LayoutModel& model = e.window().history().model();
+        const ModelItem& carousel = model.components().front();
+        QVERIFY(model.saveItem(carousel.id, carousel.item.cells, {{u"编辑框数量"_s, stored}}, carousel.item.geometry));
+        QWidget* w = placed(e, e.item(2), {0, 0});
         QCOMPARE(text(w, u"编辑框_数量"_s), held);
         QCOMPARE(rowsInView(w), held.toInt());
     }

@@ -48,6 +48,22 @@ struct Canvas {
     }
 };
 
+// The canvas of `editing` following a layout model, as the editor's does.
+struct FollowedModel {
+    LayoutModel model;
+    ComponentEditing& editing;
+    Canvas& canvas;
+    FollowedModel(ComponentEditing& e, Canvas& c) : editing(e), canvas(c) {
+        QObject::connect(&model, &LayoutModel::changed,
+                         [this](const ModelChange& change) { editing.follow(model, change, nullptr); });
+    }
+    CanvasItem* add(const QString& kind) {
+        const ItemId id = model.addComponent(kind, editing.nextPlace());
+        return id ? canvas.doc.items.at(model.numberOf(id)).data() : nullptr;
+    }
+    TextItem* addText() { return canvas.doc.texts.at(model.numberOf(model.addText(editing.nextPlace()))).data(); }
+};
+
 // What the interaction asked of its window.
 struct RecordingHost : CanvasInteraction::Host {
     QStringList opened;
@@ -72,9 +88,10 @@ private slots:
     void aGroupIsAddedHiddenAndRemovedWhole() {
         Canvas c;
         ComponentEditing editing(c.doc, c.templateItem, c.templateText, nullptr, [] { return kCanvasLeft; }, nullptr);
-        QVERIFY(!editing.addComponent(*findKind(u"左箭头"_s)));  // only with its carousel
+        FollowedModel m(editing, c);
+        QVERIFY(!m.add(u"左箭头"_s));  // only with its carousel
 
-        QPointer<CanvasItem> carousel = editing.addComponent(*findKind(u"轮播"_s));
+        QPointer<CanvasItem> carousel = m.add(u"轮播"_s);
         QVERIFY(carousel);
         QCOMPARE(c.doc.items.size(), 4);
         QPointer<CanvasItem> left = c.doc.items.at(3), right = c.doc.items.at(4);
@@ -87,23 +104,23 @@ private slots:
 
         // An arrow's removal hides the pair and records it; nothing goes.
         c.select(left);
-        editing.removeSelected();
+        editing.removeSelected(m.model);
         QCOMPARE(c.doc.items.size(), 4);
         QVERIFY(left->isHidden() && right->isHidden() && !carousel->isHidden());
         QCOMPARE(c.doc.components.getCell(2, 1), u"假"_s);
 
         // The carousel goes with both arrows; a picture after it moves up.
-        CanvasItem* picture = editing.addComponent(*findKind(u"图片"_s));
+        CanvasItem* picture = m.add(u"图片"_s);
         c.select(carousel);
-        editing.removeSelected();
+        editing.removeSelected(m.model);
         QVERIFY(!carousel && !left && !right);
         QCOMPARE(c.doc.items.size(), 2);
         QCOMPARE(c.doc.items.at(2).data(), picture);
         QCOMPARE(tagNumber(picture), 2);
 
-        TextItem* text = editing.addText();
+        TextItem* text = m.addText();
         c.select(text);
-        editing.removeSelected();
+        editing.removeSelected(m.model);
         QCOMPARE(c.doc.texts.size(), 0);
     }
 
@@ -111,12 +128,13 @@ private slots:
         Canvas c;
         SelectionFrame frame(&c.window);
         ComponentEditing editing(c.doc, c.templateItem, c.templateText, nullptr, [] { return kCanvasLeft; }, nullptr);
+        FollowedModel m(editing, c);
         RecordingHost host;
         CanvasInteraction interaction(c.doc, editing, frame, host);
         editing.watchWith(&interaction);
         c.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c.window));
-        CanvasItem* item = editing.addComponent(*findKind(u"图片"_s));
+        CanvasItem* item = m.add(u"图片"_s);
         const QPoint start = item->pos();
 
         // A drag moves it and then opens its window, with the handles round it.
