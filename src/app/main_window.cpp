@@ -373,6 +373,29 @@ void MainWindow::showGroup(bool shown) {
     history_->model().showGroup(history_->model().componentAt(n), shown, editing_->leaderOf(n) == n);
 }
 
+void MainWindow::saveItem(const ItemSave& save) {
+    // A component's or a text's save is one command of the model, which
+    // the canvas, the row and the settings file then follow.
+    LayoutModel& model = history_->model();
+    const bool text = save.layer == &doc_.background;
+    syncModel();
+    const ItemId id = !save.item || (text && save.row < 1) ? 0 : text ? model.textAt(save.row) : model.componentAt(save.row);
+    const ModelItem* m = model.find(id);
+    if (!m) {
+        PropertyHost::saveItem(save);
+        return;
+    }
+    QStringList cells = m->item.cells;
+    for (const auto& [column, value] : save.columns)
+        if (column >= 0 && column < cells.size()) cells[column] = value;
+    // The file lists its keys in the order the window stores them; the
+    // model, which keeps them by name, then finds the file as it should be.
+    if (!save.keys.empty() && settings() && !save.prefix.isEmpty())
+        settings()->file(save.prefix, save.row).write(save.keys);
+    model.saveItem(id, cells, save.prefix.isEmpty() ? std::vector<std::pair<QString, QString>>{} : save.keys,
+                   QRect(save.geometry.topLeft() - QPoint(canvasLeft(), kCanvasTop), save.geometry.size()));
+}
+
 void MainWindow::syncModel() {
     // Every change ends in a command or a checkpoint, so the canvas and the
     // model hold the same items; should that ever not be so, what the

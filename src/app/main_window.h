@@ -87,6 +87,7 @@ public:
     void showGroup(bool shown) override;
     void moveCompanions(QWidget* leader, QPoint delta) override;
     void layoutChanged(const QString& what, const QString& mergeKey = {}) override;
+    void saveItem(const ItemSave& save) override;
 
     Document& document() { return doc_; }
     const SettingsFolder& settingsFolder() const { return *folder_; }

@@ -459,17 +459,23 @@ bool FormWidgets::loadSavedData(const RowAccess& from) {
     return saved;
 }
 
-void FormWidgets::store(const RowAccess& to) const {
-    std::vector<std::pair<QString, QString>> keys;
+void FormWidgets::stored(std::vector<std::pair<int, QString>>* columns,
+                         std::vector<std::pair<QString, QString>>* keys) const {
     for (const SaveStep& s : declaration_.save) {
         if (!slotCounted(s.slot)) continue;
-        const QString value = text(s.field);
-        if (s.target == SaveStep::Target::Column) {
-            if (to.layer) to.layer->setCell(to.row, s.column, value);
-        } else {
-            keys.emplace_back(s.key, value);
-        }
+        if (s.target == SaveStep::Target::Column)
+            columns->emplace_back(s.column, text(s.field));
+        else
+            keys->emplace_back(s.key, text(s.field));
     }
+}
+
+void FormWidgets::store(const RowAccess& to) const {
+    std::vector<std::pair<int, QString>> columns;
+    std::vector<std::pair<QString, QString>> keys;
+    stored(&columns, &keys);
+    if (to.layer)
+        for (const auto& [column, value] : columns) to.layer->setCell(to.row, column, value);
     // All keys in one write; a file that cannot be written is not reported.
     if (!keys.empty() && to.settings && !to.prefix.isEmpty()) to.settings->file(to.prefix, to.row).write(keys);
 }

@@ -76,6 +76,8 @@ public:
     bool slotCounted(int slot) const;
     // Stores the declared fields in order, exactly as they stand.
     void store(const RowAccess& to) const;
+    // What store() writes: the row's columns and the settings file's keys, in order.
+    void stored(std::vector<std::pair<int, QString>>* columns, std::vector<std::pair<QString, QString>>* keys) const;
 
 signals:
     // After the generic rules of a change and before the kind's hook.

@@ -7,8 +7,11 @@
 #include "document/settings_file.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QNetworkAccessManager;
@@ -16,6 +19,17 @@ class QPixmap;
 class QWidget;
 
 namespace vitrine {
+
+// What a property window's save stores for its item, all at once.
+struct ItemSave {
+    Layer* layer = nullptr;  // the item's layer and row
+    int row = -1;
+    QString prefix;          // of the kind's settings file; empty when it has none
+    std::vector<std::pair<int, QString>> columns;    // the row's cells, in order
+    std::vector<std::pair<QString, QString>> keys;   // the settings file's keys, in order
+    QWidget* item = nullptr;
+    QRect geometry;          // the item's place and size after the save, in main-window pixels
+};
 
 class PropertyHost {
 public:
@@ -66,6 +80,10 @@ public:
         Q_UNUSED(what);
         Q_UNUSED(mergeKey);
     }
+    // A window's save: the host stores it as one change of the layout.
+    // Without a layout of its own, the row and file are written here, the
+    // item takes its geometry and its companions follow.
+    virtual void saveItem(const ItemSave& save);
     // `leader` was moved by its window: its companions keep their places beside it.
     virtual void moveCompanions(QWidget* leader, QPoint delta) {
         Q_UNUSED(leader);

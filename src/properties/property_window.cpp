@@ -23,6 +23,19 @@ namespace vitrine {
 using namespace Qt::StringLiterals;
 using namespace properties;
 
+void PropertyHost::saveItem(const ItemSave& save) {
+    for (const auto& [column, value] : save.columns) save.layer->setCell(save.row, column, value);
+    // All keys in one write; a file that cannot be written is not reported.
+    if (!save.keys.empty() && settings() && !save.prefix.isEmpty())
+        settings()->file(save.prefix, save.row).write(save.keys);
+    if (save.item) {
+        const QPoint before = save.item->pos();
+        save.item->setGeometry(save.geometry);
+        if (save.item->pos() != before) moveCompanions(save.item, save.item->pos() - before);
+    }
+    layoutChanged(u"保存设置"_s);
+}
+
 // ---- DraftStore ------------------------------------------------------------
 
 void DraftStore::purge() {
@@ -226,21 +239,27 @@ void PropertyWindow::onFieldChanged(const QString& name) {
                 if (g.geometry == Geometry::Height) form_->setText(g.name, formatInteger(item->height()));
 }
 
-void PropertyWindow::applyGeometry(Geometry geometry, const QString& text) {
-    QWidget* item = host_.selectedItem();
-    if (!item) return;
+QRect PropertyWindow::withGeometry(QRect place, Geometry geometry, const QString& text) {
     const long long value = textToInteger(text);
     const bool size = geometry == Geometry::Width || geometry == Geometry::Height;
     const BoundedValue bounded = size ? boundedSize(value) : boundedOffset(value);
     const int v = bounded.value;
     switch (geometry) {
-    case Geometry::Left: item->move(v + host_.canvasLeft(), item->y()); break;
-    case Geometry::Top: item->move(item->x(), v + kCanvasTop); break;
-    case Geometry::Width: item->resize(v, item->height()); break;
-    case Geometry::Height: item->resize(item->width(), v); break;
+    case Geometry::Left: place.moveLeft(v + host_.canvasLeft()); break;
+    case Geometry::Top: place.moveTop(v + kCanvasTop); break;
+    case Geometry::Width: place.setWidth(v); break;
+    case Geometry::Height: place.setHeight(v); break;
     case Geometry::None: break;
     }
     if (bounded.held) host_.showStatus(kHeldAtLimit);
+    return place;
+}
+
+void PropertyWindow::applyGeometry(Geometry geometry, const QString& text) {
+    QWidget* item = host_.selectedItem();
+    if (!item) return;
+    const QRect place = withGeometry(item->geometry(), geometry, text);
+    if (place != item->geometry()) item->setGeometry(place);
 }
 
 int PropertyWindow::rowNumber() const {
@@ -350,23 +369,23 @@ void PropertyWindow::save() {
         return;
     }
     if (declaration_.hooks.beforeSave) declaration_.hooks.beforeSave(*form_);
+    // Everything the save stores goes to the host at once, as one change.
     const RowAccess row = rowAccess(item);
-    form_->store(row);
-    row.layer->setCell(row.row, col::Saved, u"1"_s);
+    ItemSave save{.layer = row.layer, .row = row.row, .prefix = prefix_, .item = item, .geometry = item->geometry()};
+    form_->stored(&save.columns, &save.keys);
+    save.columns.emplace_back(col::Saved, u"1"_s);
+    for (const auto& [field, geometry] : declaration_.geometryOnSave) {
+        const bool size = geometry == Geometry::Width || geometry == Geometry::Height;
+        if (!size || textToInteger(form_->text(field)) > 0) save.geometry = withGeometry(save.geometry, geometry, form_->text(field));
+    }
     if (QLineEdit* saved = form_->field(kSavedField)) {
         const QSignalBlocker quiet(saved);
         saved->setText(u"1"_s);
     }
+    host_.saveItem(save);
     showSavedState(false);
-    const QPoint before = item->pos();
-    for (const auto& [field, geometry] : declaration_.geometryOnSave) {
-        const bool size = geometry == Geometry::Width || geometry == Geometry::Height;
-        if (!size || textToInteger(form_->text(field)) > 0) applyGeometry(geometry, form_->text(field));
-    }
-    if (item->pos() != before) host_.moveCompanions(item, item->pos() - before);
     if (!declaration_.fetchAfterSave.isEmpty()) fetchItemPicture(host_, item, form_->text(declaration_.fetchAfterSave));
     if (!declaration_.savedText.isEmpty()) host_.showStatus(declaration_.savedText);
-    host_.layoutChanged(u"保存设置"_s);
 
     // What is saved is no draft any more.
     if (drafts_) drafts_->discard(item);

@@ -86,6 +86,8 @@ private:
     void reloadSavedData();
     void fitHeight();
     void applyGeometry(properties::Geometry geometry, const QString& text);
+    // `place` with the edge or size `geometry` taken from `text`, held within the bounds.
+    QRect withGeometry(QRect place, properties::Geometry geometry, const QString& text);
     void setMarker(unsigned bgr);
     // The marker from the saved field: green for "1", orange for "0" or
     // empty, with the kind's unsaved text in the status bar when asked.
