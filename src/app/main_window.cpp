@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace vitrine {
 using namespace Qt::StringLiterals;
@@ -109,17 +108,12 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     connect(files_, &LayoutFiles::stateChanged, this, &MainWindow::updateTitle);
     createHistory();
     connect(history_, &EditHistory::changed, this, &MainWindow::updateTitle);
-    autosave_ = new Autosave(options_.autosaveFile, [this] { return captureLayout(); }, this);
+    autosave_ = new Autosave(options_.autosaveFile, [this] { return history_->current(); }, this);
     connect(history_, &EditHistory::changed, autosave_, &Autosave::changed);
-
-    // Until every change tells of itself, the title looks a second at a time.
-    auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, &MainWindow::updateTitle);
-    titleTimer->start(1000);
 }
 
 void MainWindow::createHistory() {
-    history_ = new EditHistory([this] { return captureLayout(); }, this);
+    history_ = new EditHistory([this] { return captureCanvas(); }, this);
     // The canvas follows the model's own commands, undos and redos.
     connect(&history_->model(), &LayoutModel::changed, this, [this](const ModelChange& change) {
         if (!history_->committing()) followModel(change);
@@ -554,10 +548,19 @@ void MainWindow::openPreview() {
     generation_->openPreview();
 }
 
-LayoutFile MainWindow::captureLayout() {
+LayoutFile MainWindow::captureCanvas() {
     // What "背景设置" shows is what its closing would store.
     if (moduleSettings_->isVisible()) moduleSettings_->storeQuietly();
     return editing_->capture(settings());
+}
+
+LayoutFile MainWindow::captureLayout() {
+    // The document is the model; what "背景设置" shows counts as stored.
+    if (moduleSettings_->isVisible()) {
+        moduleSettings_->storeQuietly();
+        history_->checkpoint(u"背景设置"_s);
+    }
+    return history_->current();
 }
 
 bool MainWindow::restoreLayout(const LayoutFile& layout) {

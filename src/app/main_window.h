@@ -116,7 +116,8 @@ public:
     // Selects the component (or text) in `row` as a press on it does.
     void selectRow(Finding::Place place, int row);
     // The layout as it stands, as a layout file keeps it.
-    LayoutFile currentLayout() { return captureLayout(); }
+    // What the canvas, its rows and the settings files show.
+    LayoutFile currentLayout() { return captureCanvas(); }
     // Opens a layout file in place of the layout, as "打开" does without asking.
     bool openLayout(const QString& path) { return files_->open(path); }
 
@@ -146,6 +147,7 @@ private:
 
     // LayoutFiles::Host
     LayoutFile captureLayout() override;
+    LayoutFile captureCanvas();
     bool restoreLayout(const LayoutFile& layout) override;
     QWidget* dialogParent() override { return this; }
 
