@@ -12,6 +12,7 @@
 #include "components/kinds.h"
 #include "document/component_kind.h"
 #include "document/layer.h"
+#include "document/layout_model.h"
 #include "document/settings_file.h"
 #include "generation/pipeline.h"
 #include "generation/template_set.h"
@@ -236,6 +237,44 @@ void BM_MixedLayout(benchmark::State& state) {
     measure(state, layout);
 }
 BENCHMARK(BM_MixedLayout)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same layout as the editor generates it: from a snapshot of its
+// layout model, made anew for every generation.
+void BM_MixedLayoutFromModel(benchmark::State& state) {
+    Layout l;
+    for (int i = 0, added = 0; added < state.range(0); ++i) added += addOneOfEach(l, i);
+    auto stored = [&](const Layer& layer, int row, const QString& prefix) {
+        StoredItem s;
+        for (int c = 0; c < layer.columnCount(); ++c) s.cells << layer.getCell(row, c);
+        s.geometry = QRect(0, 0, 10, 10);
+        if (!prefix.isEmpty()) {
+            s.settings = l.folder.snapshot(prefix, row).values();
+            s.hasSettingsFile = l.folder.snapshot(prefix, row).exists();
+        }
+        return s;
+    };
+    LayoutFile file;
+    for (int c = 0; c < l.background.columnCount(); ++c) file.moduleRow << l.background.getCell(0, c);
+    for (int r = 2; r < l.components.rowCount(); ++r) {
+        const KindInfo* kind = findKind(l.components.getCell(r, col::Kind));
+        file.components.push_back(stored(l.components, r, kind ? kind->settingsPrefix : QString()));
+    }
+    for (int t = 1; t < l.background.rowCount(); ++t)
+        file.texts.push_back(stored(l.background, t, textKind().settingsPrefix));
+    LayoutModel model;
+    model.load(file);
+
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        LayoutSnapshot snapshot(model);
+        GenerationResult r = generate({snapshot.components, snapshot.background, &snapshot, l.templates, l.random,
+                                       emitterFor, textKind().emitter, &snapshot.numbers});
+        bytes = r.codeGbk.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_MixedLayoutFromModel)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,6 +56,7 @@ public:
 private:
     void putModule(const QStringList& row, bool replay) {
         model_.moduleRow_ = row;
+        model_.putModuleRow();
         emit model_.changed(ModelChange{.module = true, .replay = replay});
     }
 
@@ -93,7 +94,12 @@ bool isSaved(const StoredItem& item) { return item.cells.value(col::Saved) == u"
 
 }  // namespace
 
-LayoutModel::LayoutModel(QObject* parent) : QObject(parent) {
+void LayoutModel::putModuleRow() {
+    for (int c = 0; c < backgroundLayer_.columnCount(); ++c)
+        backgroundLayer_.setCell(ModuleSettingsRow, c, moduleRow_.value(c));
+}
+
+LayoutModel::LayoutModel(QObject* parent) : QObject(parent), textPrefix_(textKind().settingsPrefix) {
     moduleRow_ = QStringList(BackgroundLayer().columnCount(), QString());
     stack_.setUndoLimit(0);  // every step stays
 }
@@ -145,14 +151,38 @@ LayoutFile LayoutModel::file() const {
     return layout;
 }
 
-void LayoutModel::fillLayers(ComponentLayer& components, BackgroundLayer& background) const {
-    auto fill = [](Layer& layer, int row, const QStringList& cells) {
-        for (int c = 0; c < std::min<int>(static_cast<int>(cells.size()), layer.columnCount()); ++c)
-            layer.setCell(row, c, cells[c]);
+void LayoutModel::putRows(ItemList list, int first, int removed, int added) {
+    auto put = [](Layer& layer, int row, const QStringList& cells) {
+        const int n = std::min(static_cast<int>(cells.size()), layer.columnCount());
+        for (int c = 0; c < n; ++c) layer.setCell(row, c, cells[c]);
+        for (int c = n; c < layer.columnCount(); ++c) layer.setCell(row, c, QString());
     };
-    fill(background, ModuleSettingsRow, moduleRow_);
-    for (const ModelItem& m : components_) fill(components, components.appendRow(), m.item.cells);
-    for (const ModelItem& m : texts_) fill(background, background.appendRow(), m.item.cells);
+    Layer& layer = list == ItemList::Components ? static_cast<Layer&>(componentLayer_) : backgroundLayer_;
+    const int base = list == ItemList::Components ? 2 : 1;
+    const std::vector<ModelItem>& v = items(list);
+    if (removed != added) {
+        for (int i = 0; i < removed; ++i) layer.deleteRow(base + first);
+        layer.insertRows(base + first, added);
+    }
+    for (int i = first; i < first + added; ++i) put(layer, base + i, v[static_cast<std::size_t>(i)].item.cells);
+}
+
+const SettingsSnapshot& LayoutModel::settingsFile(QStringView prefix, int number) const {
+    if (prefix.isEmpty()) return SettingsSnapshot::none();
+    const bool text = prefix == textPrefix_;
+    const std::vector<ModelItem>& v = text ? texts_ : components_;
+    const int index = number - (text ? 1 : 2);
+    if (index < 0 || index >= static_cast<int>(v.size())) return SettingsSnapshot::none();
+    const ModelItem& m = v[static_cast<std::size_t>(index)];
+    auto it = files_.find(m.id);
+    if (it == files_.end()) {
+        const KindInfo* kind = text ? &textKind() : findKind(m.item.cells.value(col::Kind));
+        File f{kind ? kind->settingsPrefix : QString(),
+               std::make_shared<const SettingsSnapshot>(
+                   SettingsSnapshot::fromValues(m.item.settings, m.item.hasSettingsFile))};
+        it = files_.emplace(m.id, std::move(f)).first;
+    }
+    return it->second.prefix == prefix ? *it->second.snapshot : SettingsSnapshot::none();
 }
 
 std::pair<int, int> LayoutModel::groupRun(int index) const {
@@ -186,6 +216,9 @@ void LayoutModel::apply(ItemList list, int first, const std::vector<ModelItem>& 
         const auto after = v.erase(at, at + static_cast<std::ptrdiff_t>(out.size()));
         v.insert(after, in.begin(), in.end());
     }
+    for (const ModelItem& m : out) files_.erase(m.id);
+    for (const ModelItem& m : in) files_.erase(m.id);
+    putRows(list, first, static_cast<int>(out.size()), static_cast<int>(in.size()));
     emit changed(ModelChange{.list = list, .first = first, .removed = static_cast<int>(out.size()),
                              .added = static_cast<int>(in.size()), .replay = replay});
 }
@@ -411,6 +444,12 @@ void LayoutModel::load(const LayoutFile& layout) {
         texts_.push_back({newId(), s});
         texts_.back().item.numbers.clear();
     }
+    files_.clear();
+    componentLayer_ = ComponentLayer();
+    backgroundLayer_ = BackgroundLayer();
+    putModuleRow();
+    putRows(ItemList::Components, 0, 0, static_cast<int>(components_.size()));
+    putRows(ItemList::Texts, 0, 0, static_cast<int>(texts_.size()));
     emit changed(ModelChange{.module = true});
     emit changed(ModelChange{.list = ItemList::Components, .removed = components,
                              .added = static_cast<int>(components_.size())});
@@ -429,29 +468,13 @@ void LayoutModel::keepNumbers(const std::map<int, std::vector<int>>& byNumber) {
 
 // ---- what the generation reads ----
 
-LayoutSnapshot::LayoutSnapshot(const LayoutModel& model) {
-    model.fillLayers(components, background);
+LayoutSnapshot::LayoutSnapshot(const LayoutModel& model)
+    : components(model.componentLayer()), background(model.backgroundLayer()), model_(model) {
     int number = 2;
     for (const ModelItem& m : model.components()) {
-        const KindInfo* kind = findKind(m.item.cells.value(col::Kind));
-        componentFiles_.emplace_back(kind ? kind->settingsPrefix : QString(),
-                                     SettingsSnapshot::fromValues(m.item.settings, m.item.hasSettingsFile));
         if (!model.numbers(m.id).empty()) numbers[number] = model.numbers(m.id);
         ++number;
     }
-    for (const ModelItem& m : model.texts())
-        textFiles_.push_back(SettingsSnapshot::fromValues(m.item.settings, m.item.hasSettingsFile));
-}
-
-const SettingsSnapshot& LayoutSnapshot::snapshot(QStringView prefix, int number) const {
-    if (prefix.isEmpty()) return SettingsSnapshot::none();
-    if (prefix == textKind().settingsPrefix)
-        return number >= 1 && number - 1 < static_cast<int>(textFiles_.size())
-                   ? textFiles_[static_cast<std::size_t>(number - 1)]
-                   : SettingsSnapshot::none();
-    if (number < 2 || number - 2 >= static_cast<int>(componentFiles_.size())) return SettingsSnapshot::none();
-    const auto& [own, file] = componentFiles_[static_cast<std::size_t>(number - 2)];
-    return own == prefix ? file : SettingsSnapshot::none();
 }
 
 // ---- the settings files in "bj" ----

@@ -23,6 +23,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -77,8 +78,15 @@ public:
 
     // The layout as a document keeps it.
     LayoutFile file() const;
-    // The two layers as the generation and the windows read them.
-    void fillLayers(ComponentLayer& components, BackgroundLayer& background) const;
+    // The two layers as the generation and the windows read them, kept in
+    // step with every change.
+    const ComponentLayer& componentLayer() const { return componentLayer_; }
+    const BackgroundLayer& backgroundLayer() const { return backgroundLayer_; }
+    // The settings file of component `number` (from 2) when its kind's
+    // prefix is `prefix`, or of text `number` (from 1) for the texts'
+    // prefix; SettingsSnapshot::none() for anything else. Made once per
+    // state of the item and kept until the item changes.
+    const SettingsSnapshot& settingsFile(QStringView prefix, int number) const;
 
     QUndoStack& undoStack() { return stack_; }
 
@@ -161,6 +169,19 @@ private:
     std::vector<ModelItem> components_;
     std::vector<ModelItem> texts_;
     std::unordered_map<ItemId, std::vector<int>> numbers_;
+    ComponentLayer componentLayer_;
+    BackgroundLayer backgroundLayer_;
+    // The settings files as generation reads them, by identity, with the
+    // prefix of the item's kind; an item's entry goes when it changes.
+    struct File {
+        QString prefix;
+        std::shared_ptr<const SettingsSnapshot> snapshot;
+    };
+    mutable std::unordered_map<ItemId, File> files_;
+    QString textPrefix_;  // of the texts' settings files
+    // The layer rows of `list` from `first` on become what the items say.
+    void putRows(ItemList list, int first, int removed, int added);
+    void putModuleRow();
     QUndoStack stack_;
     QString lastMergeKey_;  // of the newest step, while nothing was undone or redone since
     ItemId nextId_ = 1;
@@ -170,17 +191,19 @@ private:
 // settings files as they stand, and the kept numbers by row.
 class LayoutSnapshot : public SettingsSource {
 public:
+    // The model must not change while the snapshot is in use.
     explicit LayoutSnapshot(const LayoutModel& model);
 
-    ComponentLayer components;
-    BackgroundLayer background;
+    const ComponentLayer& components;
+    const BackgroundLayer& background;
     std::map<int, std::vector<int>> numbers;
 
-    const SettingsSnapshot& snapshot(QStringView prefix, int number) const override;
+    const SettingsSnapshot& snapshot(QStringView prefix, int number) const override {
+        return model_.settingsFile(prefix, number);
+    }
 
 private:
-    std::vector<std::pair<QString, SettingsSnapshot>> componentFiles_;  // by number - 2: prefix and file
-    std::vector<SettingsSnapshot> textFiles_;                          // by number - 1
+    const LayoutModel& model_;
 };
 
 // Keeps the settings files of `folder` as the model says after `change`:
