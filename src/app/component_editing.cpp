@@ -232,6 +232,91 @@ LayoutFile ComponentEditing::capture(const SettingsFolder* folder) const {
     return layout;
 }
 
+LayoutFile ComponentEditing::fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder) const {
+    LayoutFile fragment;
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    auto chosen = [&items](QWidget* w) { return std::find(items.begin(), items.end(), w) != items.end(); };
+    for (int n = 2; n <= doc_.items.size(); ++n) {
+        const CanvasItem* item = doc_.items.at(n).data();
+        if (!item || !chosen(doc_.items.at(n).data())) continue;
+        const QString kind = doc_.components.getCell(n, col::Kind);
+        const KindInfo* info = findKind(kind);
+        if (!info || leaderOfCompanion(kind)) continue;  // an arrow goes only with its carousel
+        fragment.components.push_back(stored(doc_.components, n, item, origin, folder, info->settingsPrefix));
+        if (!info->group) continue;
+        for (int i = 1; i <= static_cast<int>(info->group->companions.size()); ++i) {
+            const CanvasItem* c = doc_.items.contains(n + i) ? doc_.items.at(n + i).data() : nullptr;
+            const KindInfo* companion = findKind(doc_.components.getCell(n + i, col::Kind));
+            if (c && companion)
+                fragment.components.push_back(stored(doc_.components, n + i, c, origin, folder, companion->settingsPrefix));
+        }
+    }
+    for (int t = 1; t <= doc_.texts.size(); ++t)
+        if (const TextItem* item = doc_.texts.at(t).data(); item && chosen(doc_.texts.at(t).data()))
+            fragment.texts.push_back(stored(doc_.background, t, item, origin, folder, textKind().settingsPrefix));
+    return fragment;
+}
+
+std::vector<QWidget*> ComponentEditing::append(const LayoutFile& fragment, const SettingsFolder* folder, QPoint shift) {
+    std::vector<QWidget*> added;
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    for (const StoredItem& s : fragment.components) {
+        const KindInfo* kind = findKind(s.cells.value(col::Kind));
+        if (!kind) continue;
+        CanvasItem* item = newCanvasItem(*kind);
+        const int n = tagNumber(item);
+        item->setGeometry(QRect(origin + s.geometry.topLeft() + shift, s.geometry.size()));
+        item->setVisible(s.visible);
+        setRowCells(doc_.components, n, s.cells);
+        writeSettings(s, folder, kind->settingsPrefix, n);
+        if (!leaderOfCompanion(kind->kind)) added.push_back(item);
+    }
+    for (const StoredItem& s : fragment.texts) {
+        TextItem* item = TextItem::cloneOf(*templateText_);
+        if (eventFilter_) item->installEventFilter(eventFilter_);
+        const int t = doc_.addText(item);
+        item->setGeometry(QRect(origin + s.geometry.topLeft() + shift, s.geometry.size()));
+        item->setVisible(s.visible);
+        setRowCells(doc_.background, t, s.cells);
+        writeSettings(s, folder, textKind().settingsPrefix, t);
+        added.push_back(item);
+    }
+    return added;
+}
+
+void ComponentEditing::removeItems(const std::vector<QWidget*>& items) {
+    // From the last number back, so that each number still names its item.
+    std::vector<std::pair<int, QWidget*>> components, texts;
+    for (QWidget* w : items) {
+        if (CanvasItem* c = registeredItem(w)) {
+            const int n = tagNumber(c);
+            const int leader = leaderOf(n);
+            // A companion goes with its leader when that goes too; alone it hides its group.
+            if (leader >= 0 && leader != n && doc_.items.contains(leader) &&
+                std::find(items.begin(), items.end(), doc_.items.at(leader).data()) != items.end())
+                continue;
+            components.emplace_back(n, c);
+        } else if (TextItem* t = registeredText(w)) {
+            texts.emplace_back(tagNumber(t), t);
+        }
+    }
+    std::sort(components.begin(), components.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::sort(texts.begin(), texts.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    auto& sel = doc_.selection;
+    for (auto& [n, w] : components) {
+        if (!registeredItem(w)) continue;
+        sel.item = static_cast<CanvasItem*>(w);
+        sel.canvasItemFlag = 1;
+        removeSelected();
+    }
+    for (auto& [t, w] : texts) {
+        if (!registeredText(w)) continue;
+        sel.text = static_cast<TextItem*>(w);
+        sel.canvasItemFlag = 0;
+        removeSelected();
+    }
+}
+
 bool ComponentEditing::fits(const LayoutFile& layout) {
     const std::vector<StoredItem>& items = layout.components;
     for (std::size_t i = 0; i < items.size();) {

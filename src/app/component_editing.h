@@ -49,6 +49,18 @@ public:
     // settings changed in place are added to `changed` (may be null).
     void restore(const LayoutFile& layout, const SettingsFolder* folder, std::vector<QWidget*>* changed = nullptr);
 
+    // The components and texts among `items` as a layout keeps them, with
+    // their settings files: a group leader with its companions, a companion
+    // only with its leader; the module row is left empty.
+    LayoutFile fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder) const;
+    // Adds the components and texts of `fragment` (which fits) after those
+    // there are, `shift` pixels from the places it keeps, each with a number
+    // and a settings file of its own and new class numbers. Returns the new
+    // items the user selects: the components that lead or stand alone, and the texts.
+    std::vector<QWidget*> append(const LayoutFile& fragment, const SettingsFolder* folder, QPoint shift);
+    // Removes the components and texts among `items` as "移除" does each.
+    void removeItems(const std::vector<QWidget*>& items);
+
     // The registered item `object` is, or null (the templates are not).
     CanvasItem* registeredItem(QObject* object) const;
     TextItem* registeredText(QObject* object) const;

@@ -108,6 +108,11 @@ void GuideLines::applyLayout(const MainLayout& l) {
     centreBox_->move(controlsLeft_ - 1, centreBox_->y());
 }
 
+std::optional<int> GuideLines::horizontalTop() const {
+    if (horizontal_->isHidden()) return std::nullopt;
+    return horizontal_->y();
+}
+
 void GuideLines::setColour(const QColor& colour) {
     paint(colour);
     if (status_) status_(kColourChanged);
