@@ -19,6 +19,7 @@
 #include "properties/property_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 namespace vitrine {
@@ -326,6 +328,7 @@ void MainWindow::start() {
     moduleSettings_->storeQuietly();
     files_->markUnchanged();
     history_->reset();
+    setFocus(Qt::OtherFocusReason);  // the keys of the canvas work from the start
     templates_->start(options_.templateServer);
     offerRecovery();
 }
@@ -470,7 +473,16 @@ void MainWindow::makeRoomForPropertyWindow() {
 
 void MainWindow::openWindowFor(const QString& kind) {
     makeRoomForPropertyWindow();
+    const bool canvasHadKeys = focusWidget() == this;
     windows_->open(kind);
+    // A window system that gives the new window the keyboard anyway gives it back.
+    // (Qt counts the main window active while a window of its own is, so
+    // the request goes to its window directly; the window system may not
+    // have handed over yet, so it is made whatever is active now.)
+    if (canvasHadKeys) {
+        if (QWindow* w = windowHandle()) w->requestActivate();
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::popUpMenu(QPoint global) {

@@ -36,8 +36,8 @@ constexpr int kPasteStep = 10;
 // Arrow keys pressed no further apart than this make one undo step.
 constexpr int kNudgeBurstPause = 1000;
 
-const QColor kSavedMarker(0x2e, 0xa0, 0x43);
-const QColor kUnsavedMarker(0xf0, 0x9a, 0x1a);
+const QColor kSavedMarker(0, 255, 0);  // the colours of the ordinal in a property window
+const QColor kUnsavedMarker(255, 128, 0);
 
 }  // namespace
 
@@ -46,9 +46,10 @@ void MainWindow::createEditingActions() {
         auto* a = new QAction(name, this);
         a->setObjectName(name);
         a->setShortcuts(keys);
-        // Only while the main window is the active one: a property window
-        // or a field clicked into keeps its keys.
-        a->setShortcutContext(Qt::WindowShortcut);
+        // Only while the canvas (or a control of the main window) has the
+        // keyboard: a property window, a top-level window of its own, keeps
+        // its keys, and a field clicked into takes its own.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         a->setAutoRepeat(true);
         connect(a, &QAction::triggered, this, slot);
         addAction(a);
