@@ -213,7 +213,7 @@ bool CanvasInteraction::pressOn(QObject* watched, QMouseEvent* event) {
     }
     if (pressed && severalSelected() && selectedItems().contains(pressed)) {
         // The selection stays: a left press moves it, a right press offers its menu.
-        if (left) beginGroupDrag(globalPoint(event));
+        if (left) beginGroupDrag(pressed, globalPoint(event));
         return true;
     }
     if (CanvasItem* item = editing_.registeredItem(watched)) {
@@ -409,10 +409,11 @@ QRect CanvasInteraction::adjustDrag(const QRect& wanted) {
     return g;
 }
 
-void CanvasInteraction::beginGroupDrag(QPoint global) {
+void CanvasInteraction::beginGroupDrag(QWidget* pressed, QPoint global) {
     group_ = {};
     group_.active = true;
     group_.press = global;
+    group_.pressed = pressed;
     const std::vector<QWidget*> moving = movingItems();
     for (QWidget* w : moving) {
         group_.starts.emplace_back(w, w->pos());
@@ -426,6 +427,8 @@ void CanvasInteraction::followGroup(QPoint global) {
     if (!group_.active) return;
     const QPoint o = origin();
     QPoint delta = global - group_.press;
+    if (delta.isNull() && !group_.mouseMoved) return;
+    group_.mouseMoved = true;
     Snap snap;
     if (!(modifiers_ & Qt::AltModifier)) {
         snap = snapMove(group_.startBounds.translated(delta - o), dragLines_);
@@ -451,7 +454,14 @@ void CanvasInteraction::endGroupDrag() {
             moved.push_back(w);
         }
     const bool changed = group_.delta != QPoint();
+    const bool click = !group_.mouseMoved;
+    QWidget* pressed = group_.pressed;
     group_ = {};
+    if (click && pressed) {
+        // A click on one of several selected selects it alone.
+        if (CanvasItem* item = editing_.registeredItem(pressed)) return select(item);
+        if (TextItem* text = editing_.registeredText(pressed)) return select(text);
+    }
     overlay_.setSnapLines({}, {});
     updateGroupFrame();
     if (changed) host_.itemsMoved(moved);

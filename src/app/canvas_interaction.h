@@ -108,7 +108,7 @@ private:
     SnapLines snapLinesWithout(const std::vector<QWidget*>& moving);
     // The single drag's geometry after snapping and keeping it in reach.
     QRect adjustDrag(const QRect& wanted);
-    void beginGroupDrag(QPoint global);
+    void beginGroupDrag(QWidget* pressed, QPoint global);
     void followGroup(QPoint global);
     void endGroupDrag();
     void showPlace(const QRect& windowRect);
@@ -130,6 +130,8 @@ private:
         QRect startBounds;
         std::vector<std::pair<QPointer<QWidget>, QPoint>> starts;
         QPoint delta;
+        QPointer<QWidget> pressed;
+        bool mouseMoved = false;  // else it was a click, which selects the pressed item alone
     } group_;
 
     struct Band {

@@ -232,7 +232,8 @@ LayoutFile ComponentEditing::capture(const SettingsFolder* folder) const {
     return layout;
 }
 
-LayoutFile ComponentEditing::fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder) const {
+LayoutFile ComponentEditing::fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder,
+                                        std::vector<QPointer<CanvasItem>>* sources) const {
     LayoutFile fragment;
     const QPoint origin(canvasLeft_(), kCanvasTop);
     auto chosen = [&items](QWidget* w) { return std::find(items.begin(), items.end(), w) != items.end(); };
@@ -243,12 +244,14 @@ LayoutFile ComponentEditing::fragmentOf(const std::vector<QWidget*>& items, cons
         const KindInfo* info = findKind(kind);
         if (!info || leaderOfCompanion(kind)) continue;  // an arrow goes only with its carousel
         fragment.components.push_back(stored(doc_.components, n, item, origin, folder, info->settingsPrefix));
+        if (sources) sources->push_back(doc_.items.at(n));
         if (!info->group) continue;
         for (int i = 1; i <= static_cast<int>(info->group->companions.size()); ++i) {
             const CanvasItem* c = doc_.items.contains(n + i) ? doc_.items.at(n + i).data() : nullptr;
             const KindInfo* companion = findKind(doc_.components.getCell(n + i, col::Kind));
-            if (c && companion)
-                fragment.components.push_back(stored(doc_.components, n + i, c, origin, folder, companion->settingsPrefix));
+            if (!c || !companion) continue;
+            fragment.components.push_back(stored(doc_.components, n + i, c, origin, folder, companion->settingsPrefix));
+            if (sources) sources->push_back(doc_.items.at(n + i));
         }
     }
     for (int t = 1; t <= doc_.texts.size(); ++t)

@@ -52,7 +52,9 @@ public:
     // The components and texts among `items` as a layout keeps them, with
     // their settings files: a group leader with its companions, a companion
     // only with its leader; the module row is left empty.
-    LayoutFile fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder) const;
+    // `sources` (may be null) gets the item each component of it was taken from.
+    LayoutFile fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder,
+                          std::vector<QPointer<CanvasItem>>* sources = nullptr) const;
     // Adds the components and texts of `fragment` (which fits) after those
     // there are, `shift` pixels from the places it keeps, each with a number
     // and a settings file of its own and new class numbers. Returns the new

@@ -173,7 +173,10 @@ private:
     void createEditingActions();
     // Adds the items of `fragment` `shift` pixels from its places and
     // selects them.
-    void pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what);
+    // `sources`, when given, are the items its components were copied from:
+    // the copies show their pictures.
+    void pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what,
+                       const std::vector<QPointer<CanvasItem>>& sources = {});
     // What the save of `item` stores of its place follows where it is now.
     void followPlace(QWidget* item);
     // The place the module takes on the canvas, in canvas pixels.
@@ -232,6 +235,8 @@ private:
     QList<QWidget*> nudged_;               // what the burst of arrow keys moves
     int nudgeBursts_ = 0;
     QByteArray lastPasted_;
+    QByteArray copied_;                    // what this window put on the clipboard, and from where
+    std::vector<QPointer<CanvasItem>> copiedFrom_;
     int pastes_ = 0;                       // of the same clipboard in a row
     int sizeRequests_ = 0;
 

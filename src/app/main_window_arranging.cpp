@@ -195,10 +195,13 @@ void MainWindow::selectAll() {
 void MainWindow::copySelection() {
     const QList<QWidget*> selected = interaction_->selectedItems();
     if (selected.isEmpty()) return;
+    std::vector<QPointer<CanvasItem>> sources;
     const LayoutFile fragment =
-        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings());
+        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings(), &sources);
     if (fragment.components.empty() && fragment.texts.empty()) return;
     const QByteArray bytes = writeLayoutFile(fragment, QCoreApplication::applicationVersion());
+    copied_ = bytes;
+    copiedFrom_ = sources;
     auto* data = new QMimeData;
     data->setData(kFragmentMimeType, bytes);
     QGuiApplication::clipboard()->setMimeData(data);
@@ -223,24 +226,30 @@ void MainWindow::pasteClipboard() {
     // The same copy pasted again lands a step further on each time.
     pastes_ = bytes == lastPasted_ ? pastes_ + 1 : 1;
     lastPasted_ = bytes;
-    pasteFragment(*read.layout, QPoint(kPasteStep, kPasteStep) * pastes_, u"粘贴"_s);
+    pasteFragment(*read.layout, QPoint(kPasteStep, kPasteStep) * pastes_, u"粘贴"_s,
+                  bytes == copied_ ? copiedFrom_ : std::vector<QPointer<CanvasItem>>());
 }
 
 void MainWindow::duplicateSelection() {
     const QList<QWidget*> selected = interaction_->selectedItems();
     if (selected.isEmpty()) return;
+    std::vector<QPointer<CanvasItem>> sources;
     const LayoutFile fragment =
-        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings());
+        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings(), &sources);
     if (fragment.components.empty() && fragment.texts.empty()) return;
-    pasteFragment(fragment, QPoint(kPasteStep, kPasteStep), u"复制一份"_s);
+    pasteFragment(fragment, QPoint(kPasteStep, kPasteStep), u"复制一份"_s, sources);
 }
 
-void MainWindow::pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what) {
+void MainWindow::pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what,
+                               const std::vector<QPointer<CanvasItem>>& sources) {
     clearSelection();
     const int firstText = doc_.texts.size() + 1;
     const int firstComponent = doc_.items.size() + 1;
     const std::vector<QWidget*> added = editing_->append(fragment, settings(), shift);
-    // Each keeps its place in what its save stored, where it now is.
+    // A picture fetched for the original shows on its copy too.
+    for (std::size_t k = 0; k < sources.size() && firstComponent + static_cast<int>(k) <= doc_.items.size(); ++k)
+        if (const CanvasItem* from = sources[k].data())
+            if (CanvasItem* to = doc_.items.at(firstComponent + static_cast<int>(k)).data()) to->setPicture(from->pixmap());    // Each keeps its place in what its save stored, where it now is.
     for (int n = firstComponent; n <= doc_.items.size(); ++n) followPlace(doc_.items.at(n).data());
     for (int t = firstText; t <= doc_.texts.size(); ++t) followPlace(doc_.texts.at(t).data());
     // Pasted texts show what they hold, as their windows would show it.

@@ -154,11 +154,16 @@ private slots:
         key(e, Qt::Key_Delete);  // nothing selected: nothing goes
         QCOMPARE(e.rows(), 7);
 
+        // As a fetch after a save would show it.
+        QPixmap fetched(8, 8);
+        fetched.fill(Qt::red);
+        e.window().setItemPicture(first, fetched);
         e.click(centreOf(first));
         key(e, Qt::ControlModifier | Qt::Key_D);
         QCOMPARE(e.rows(), 8);
         QCOMPARE(e.cell(7, col::Kind), u"图片"_s);
         QCOMPARE(canvasPlace(e, e.item(7)), QPoint(110, 110));
+        QCOMPARE(e.item(7)->pixmap().toImage(), fetched.toImage());
         QCOMPARE(e.window().selectedItem(), e.item(7));
         key(e, Qt::Key_Delete);
         QCOMPARE(e.rows(), 7);
@@ -258,6 +263,13 @@ private slots:
         key(e, Qt::ShiftModifier | Qt::Key_Left);
         QCOMPARE(canvasPlace(e, a), QPoint(127, 123));
         QCOMPARE(canvasPlace(e, c), QPoint(527, 163));
+
+        // A click on one of them, without moving, selects it alone.
+        e.click(centreOf(b));
+        QCOMPARE(selectedCount(e), 1);
+        QCOMPARE(e.window().selectedItem(), b);
+        QVERIFY(e.handlesShown());
+        QVERIFY(e.window().overlay().groupFrame().isEmpty());
     }
 
     void ctrlClickAddsAndAlignLeftLinesThemUp() {
