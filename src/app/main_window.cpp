@@ -246,10 +246,12 @@ void MainWindow::createControls() {
     statusBar_->addPermanentWidget(layersButton_);
     connect(layersButton_, &QToolButton::clicked, this, [this](bool shown) {
         if (!shown) return panel_->hide();
-        refreshLayers();
         panel_->showLayers();
     });
     connect(panel_, &SidePanel::shownChanged, layersButton_, &QToolButton::setChecked);
+    connect(panel_, &SidePanel::shownChanged, this, [this](bool shown) {
+        if (shown) refreshLayers();
+    });
     connect(panel_, &SidePanel::chosen, this, &MainWindow::selectRow);
 
     menu_ = new QMenu(this);

@@ -273,7 +273,7 @@ QRect MainWindow::moduleArea() const {
 }
 
 void MainWindow::refreshLayers() {
-    if (!panel_) return;
+    if (!panel_ || panel_->isHidden()) return;  // filled again when it is shown
     const QPoint o(canvasLeft(), kCanvasTop);
     const QRect module = moduleArea();
     auto entry = [&](Finding::Place place, int row, int number, const QString& kind, const QWidget* item,

@@ -321,6 +321,15 @@ private slots:
         dragLeftEdgeTo(600);
         dragLeftEdgeTo(418, Qt::AltModifier);
         QCOMPARE(canvasPlace(e, moving), QPoint(418, 300));
+
+        // Resizing: the right edge, dragged to 2 px short of the canvas
+        // centre, snaps onto it.
+        dragLeftEdgeTo(300);
+        QVERIFY(e.handlesShown());
+        const QPoint grip = centreOf(e.find(u"外形框7"_s));  // the right edge's handle
+        e.drag(grip, grip + QPoint(473 - 420, 0));
+        QCOMPARE(moving->geometry().size(), QSize(175, 120));
+        QCOMPARE(canvasPlace(e, moving), QPoint(300, 300));
     }
 
     void theLayersListFindsAnItemDraggedOffTheWindow() {
