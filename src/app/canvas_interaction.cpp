@@ -85,7 +85,6 @@ void CanvasInteraction::updateGroupFrame() {
         for (QWidget* w : movingItems())
             if (!w->isHidden()) bounds = bounds.united(w->geometry());
     overlay_.setGroupFrame(bounds);
-    overlay_.raise();
 }
 
 void CanvasInteraction::selectionMoved() {
@@ -334,7 +333,6 @@ void CanvasInteraction::movedOutside(QMouseEvent* event) {
     if (!band_.active) return;
     const QRect band = QRect(band_.start, event->position().toPoint()).normalized();
     overlay_.setBand(band);
-    overlay_.raise();
 }
 
 void CanvasInteraction::releasedOutside(QMouseEvent* event) {
@@ -404,7 +402,6 @@ QRect CanvasInteraction::adjustDrag(const QRect& wanted) {
     }
     overlay_.setSnapLines(snap.x ? std::optional<int>(*snap.x + o.x()) : std::nullopt,
                           snap.y ? std::optional<int>(*snap.y + o.y()) : std::nullopt);
-    overlay_.raise();
     showPlace(g);
     return g;
 }

@@ -17,23 +17,41 @@ CanvasOverlay::CanvasOverlay(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+// Only what changes is painted again: the overlay lies over every item,
+// and all under a repainted part is painted with it.
+void CanvasOverlay::repaintOutline(const QRect& r) {
+    if (r.isEmpty()) return;
+    const QRect o = r.translated(-pos()).adjusted(-3, -3, 3, 3);
+    update(QRect(o.left(), o.top(), o.width(), 5));
+    update(QRect(o.left(), o.bottom() - 4, o.width(), 5));
+    update(QRect(o.left(), o.top(), 5, o.height()));
+    update(QRect(o.right() - 4, o.top(), 5, o.height()));
+}
+
+void CanvasOverlay::repaintLines(std::optional<int> x, std::optional<int> y) {
+    if (x) update(QRect(*x - pos().x() - 1, 0, 3, height()));
+    if (y) update(QRect(0, *y - pos().y() - 1, width(), 3));
+}
+
 void CanvasOverlay::setGroupFrame(const QRect& frame) {
     if (frame == frame_) return;
+    repaintOutline(frame_);
     frame_ = frame;
-    update();
+    repaintOutline(frame_);
 }
 
 void CanvasOverlay::setBand(const QRect& band) {
     if (band == band_) return;
+    update(band_.united(band).translated(-pos()).adjusted(-1, -1, 1, 1));
     band_ = band;
-    update();
 }
 
 void CanvasOverlay::setSnapLines(std::optional<int> x, std::optional<int> y) {
     if (x == snapX_ && y == snapY_) return;
+    repaintLines(snapX_, snapY_);
     snapX_ = x;
     snapY_ = y;
-    update();
+    repaintLines(snapX_, snapY_);
 }
 
 void CanvasOverlay::paintEvent(QPaintEvent*) {

@@ -30,6 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void repaintOutline(const QRect& r);
+    void repaintLines(std::optional<int> x, std::optional<int> y);
+
     QRect frame_;
     QRect band_;
     std::optional<int> snapX_;

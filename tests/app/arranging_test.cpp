@@ -147,6 +147,12 @@ private slots:
         QVERIFY(!e.handlesShown());
         QVERIFY(!e.window().overlay().groupFrame().isEmpty());
         QVERIFY(!e.window().propertyWindows().window(u"图片"_s));
+        // The arrows move with their carousel, once.
+        const QPoint arrow = canvasPlace(e, e.item(5));
+        key(e, Qt::Key_Right);
+        QCOMPARE(canvasPlace(e, e.item(4)), QPoint(101, 300));
+        QCOMPARE(canvasPlace(e, e.item(5)), arrow + QPoint(1, 0));
+        QCOMPARE(canvasPlace(e, first), QPoint(101, 100));
 
         key(e, Qt::Key_Escape);
         QCOMPARE(selectedCount(e), 0);
@@ -162,7 +168,7 @@ private slots:
         key(e, Qt::ControlModifier | Qt::Key_D);
         QCOMPARE(e.rows(), 8);
         QCOMPARE(e.cell(7, col::Kind), u"图片"_s);
-        QCOMPARE(canvasPlace(e, e.item(7)), QPoint(110, 110));
+        QCOMPARE(canvasPlace(e, e.item(7)), QPoint(111, 110));
         QCOMPARE(e.item(7)->pixmap().toImage(), fetched.toImage());
         QCOMPARE(e.window().selectedItem(), e.item(7));
         key(e, Qt::Key_Delete);
