@@ -263,14 +263,18 @@ void MainWindow::createControls() {
     const std::pair<QString, Alignment> alignments[] = {
         {u"左对齐"_s, Alignment::Left},   {u"水平居中对齐"_s, Alignment::Centre}, {u"右对齐"_s, Alignment::Right},
         {u"顶端对齐"_s, Alignment::Top}, {u"垂直居中对齐"_s, Alignment::Middle}, {u"底端对齐"_s, Alignment::Bottom}};
-    for (const auto& [text, alignment] : alignments) {
-        QAction* a = menu_->addAction(text);
+    for (const auto& entry : alignments) {
+        const Alignment alignment = entry.second;
+        QAction* a = menu_->addAction(entry.first);
+        const QString& text = entry.first;
         a->setObjectName(text);
         connect(a, &QAction::triggered, this, [this, alignment] { alignSelection(alignment); });
         groupActions_ << a;
     }
     groupActions_ << menu_->addSeparator();
-    for (const auto& [text, horizontally] : {std::pair{u"水平等距分布"_s, true}, std::pair{u"垂直等距分布"_s, false}}) {
+    for (const auto& entry : {std::pair{u"水平等距分布"_s, true}, std::pair{u"垂直等距分布"_s, false}}) {
+        const bool horizontally = entry.second;
+        const QString& text = entry.first;
         QAction* a = menu_->addAction(text);
         a->setObjectName(text);
         connect(a, &QAction::triggered, this, [this, horizontally] { distributeSelection(horizontally); });

@@ -57,7 +57,9 @@ void MainWindow::createEditingActions() {
     };
     const std::pair<Qt::Key, QPoint> arrows[] = {
         {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
-    for (const auto& [key, step] : arrows) {
+    for (const auto& arrow : arrows) {
+        const Qt::Key key = arrow.first;
+        const QPoint step = arrow.second;
         add(u"移动%1"_s.arg(int(key)), {QKeySequence(key)}, [this, step] { nudge(step); });
         add(u"快速移动%1"_s.arg(int(key)), {QKeySequence(Qt::ShiftModifier | key)},
             [this, step] { nudge(step * 10); });
