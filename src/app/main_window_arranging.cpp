@@ -173,6 +173,10 @@ std::vector<int> MainWindow::guideLineTops() {
 
 void MainWindow::selectionChanged() {
     const QList<QWidget*> selected = interaction_->selectedItems();
+    QList<QPair<Finding::Place, int>> marked;
+    for (QWidget* w : selected)
+        marked.append({editing_->registeredItem(w) ? Finding::Place::Component : Finding::Place::Text, tagNumber(w)});
+    panel_->markLayers(marked);
     // A property window is for one item: a selection of several has none and no handles.
     if (selected.size() > 1) {
         frame_->hideAll();
@@ -307,6 +311,7 @@ void MainWindow::refreshLayers() {
                 layers.push_back(entry(Finding::Place::Text, t, t + components - 2, kind::Text, item,
                                        doc_.background.getCell(t, col::Saved) == u"1"_s));
     panel_->setLayers(layers);
+    selectionChanged();
 }
 
 bool MainWindow::bringBack(QWidget* item) {

@@ -60,6 +60,8 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     tabs_->setObjectName(u"选择夹_面板"_s);
     layers_ = makeList(u"列表_图层"_s, tabs_);
     findings_ = makeList(u"列表_检查"_s, tabs_);
+    // The entries of the selected items are marked; a click selects on the canvas.
+    layers_->setSelectionMode(QAbstractItemView::MultiSelection);
     tabs_->addTab(layers_, u"图层"_s);
     tabs_->addTab(findings_, u"检查"_s);
     tabs_->setCornerWidget(close, Qt::TopRightCorner);
@@ -84,6 +86,15 @@ void SidePanel::setLayers(const QList<Layer>& layers) {
         if (!l.tip.isEmpty()) entry->setToolTip(l.tip);
     }
     layers_->setUpdatesEnabled(true);
+}
+
+void SidePanel::markLayers(const QList<QPair<Finding::Place, int>>& selected) {
+    for (int i = 0; i < layers_->count(); ++i) {
+        QListWidgetItem* entry = layers_->item(i);
+        const QPair<Finding::Place, int> key{static_cast<Finding::Place>(entry->data(kPlaceRole).toInt()),
+                                             entry->data(kRowRole).toInt()};
+        entry->setSelected(selected.contains(key));
+    }
 }
 
 void SidePanel::showLayers() {

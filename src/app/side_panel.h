@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QWidget>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     void showFindings();
     // Shows the panel with the page of the layers in front.
     void showLayers();
+    // Marks the entries of the selected items, each given by place and row.
+    void markLayers(const QList<QPair<Finding::Place, int>>& selected);
 
     QListWidget* layersList() const { return layers_; }
     QListWidget* findingsList() const { return findings_; }

@@ -359,6 +359,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QCOMPARE(e.window().selectedItem(), lost);
         QVERIFY(e.handlesShown());
+        QVERIFY(list->item(1)->isSelected() && !list->item(0)->isSelected());
 
         // Typed far outside in its window: choosing it brings it back, as one step.
         QWidget* window = e.window().propertyWindows().window(u"图片"_s);
