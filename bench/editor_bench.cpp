@@ -100,14 +100,19 @@ void sendMouse(QWidget* item, QEvent::Type type, QPoint global, Qt::MouseButtons
     QCoreApplication::sendEvent(item, &e);
 }
 
-void dragAmong500(benchmark::State& state, bool several) {
+void dragAmong500(benchmark::State& state, int several) {
     Session& s = session();
     MainWindow& w = *s.window;
     QWidget* item = w.document().items.at(20).data();
-    if (several) {
-        QList<QWidget*> ten;
-        for (int n = 20; n < 30; ++n) ten << w.document().items.at(n).data();
-        w.interaction().selectItems(ten);
+    if (several > 1) {
+        QList<QWidget*> chosen;
+        for (int n = 20; n < 20 + several && n <= w.document().items.size(); ++n) chosen << w.document().items.at(n).data();
+        if (several >= w.document().items.size() - 1) {
+            w.selectAll();
+            item = w.interaction().selectedItems().front();
+        } else {
+            w.interaction().selectItems(chosen);
+        }
     } else {
         w.clearSelection();
     }
@@ -133,12 +138,14 @@ void dragAmong500(benchmark::State& state, bool several) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_DragWithSnapping500(benchmark::State& state) { dragAmong500(state, false); }
+void BM_DragWithSnapping500(benchmark::State& state) { dragAmong500(state, 1); }
 BENCHMARK(BM_DragWithSnapping500)->Unit(benchmark::kMillisecond);
 
-// Ten of them selected and moved together.
-void BM_DragTenWithSnapping500(benchmark::State& state) { dragAmong500(state, true); }
+// Ten of them selected and moved together, and all of them (Ctrl+A).
+void BM_DragTenWithSnapping500(benchmark::State& state) { dragAmong500(state, 10); }
 BENCHMARK(BM_DragTenWithSnapping500)->Unit(benchmark::kMillisecond);
+void BM_DragAllWithSnapping500(benchmark::State& state) { dragAmong500(state, 500); }
+BENCHMARK(BM_DragAllWithSnapping500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

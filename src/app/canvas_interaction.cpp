@@ -57,9 +57,16 @@ void CanvasInteraction::remember(CanvasItem* item) {
 // ---- the selection ----
 
 QList<QWidget*> CanvasInteraction::selectedItems() const {
+    // Each still registered under its number (found by its tag, not by a search).
+    auto registered = [this](QWidget* w) {
+        const int n = tagNumber(w);
+        if (auto* c = qobject_cast<CanvasItem*>(w)) return n >= 2 && doc_.items.contains(n) && doc_.items.at(n) == c;
+        if (auto* t = qobject_cast<TextItem*>(w)) return doc_.texts.contains(n) && doc_.texts.at(n) == t;
+        return false;
+    };
     QList<QWidget*> out;
     for (const QPointer<QWidget>& w : selected_)
-        if (w && (editing_.registeredItem(w.data()) || editing_.registeredText(w.data()))) out << w.data();
+        if (w && registered(w.data())) out << w.data();
     return out;
 }
 
@@ -438,7 +445,7 @@ void CanvasInteraction::followGroup(QPoint global) {
         if (w && w->pos() != start + delta) w->move(start + delta);
     overlay_.setSnapLines(snap.x ? std::optional<int>(*snap.x + o.x()) : std::nullopt,
                           snap.y ? std::optional<int>(*snap.y + o.y()) : std::nullopt);
-    updateGroupFrame();
+    overlay_.setGroupFrame(group_.startBounds.translated(delta));
     showPlace(group_.startBounds.translated(delta));
 }
 
