@@ -155,6 +155,8 @@ void ComponentEditing::showGroup(bool shown) {
 }
 
 void ComponentEditing::moveCompanions(QWidget* leader, QPoint delta) {
+    // A text's number counts among the texts: it leads no group.
+    if (!registeredItem(leader)) return;
     const int n = tagNumber(leader);
     if (leaderOf(n) != n) return;
     const ItemGroup* group = groupLedBy(doc_.components.getCell(n, col::Kind));

@@ -92,7 +92,7 @@ void MainWindow::nudge(QPoint step) {
     if (selected.size() == 1) {
         const QString kind =
             editing_->registeredItem(selected[0]) ? doc_.components.getCell(tagNumber(selected[0]), col::Kind) : textKind().kind;
-        openWindowFor(kind);  // its fields show the new place
+        if (windows_->window(kind)) openWindowFor(kind);  // its fields show the new place
     }
     // A pause, another selection or another action in between starts a new step.
     if (!lastNudge_.isValid() || lastNudge_.elapsed() > kNudgeBurstPause || nudged_ != selected) ++nudgeBursts_;

@@ -298,6 +298,20 @@ private slots:
         QCOMPARE(selectedCount(e), 3);
         key(e, Qt::ControlModifier | Qt::Key_Z);
         QCOMPARE(canvasPlace(e, e.item(4)), QPoint(500, 400));
+
+        // A text with the number of a carousel leads no arrows.
+        CanvasItem* carousel = e.add(u"轮播"_s);
+        e.dragTo(carousel, {300, 500});
+        TextItem* text = nullptr;
+        while (!text || tagNumber(text) < tagNumber(carousel)) text = e.addText();
+        e.dragTo(text, {700, 100});
+        QCOMPARE(tagNumber(text), tagNumber(carousel));
+        const QRect arrow = e.item(6)->geometry();
+        e.click(centreOf(a) + QPoint(0, 50));  // below the new texts
+        QTest::mouseClick(&e.window(), Qt::LeftButton, Qt::ControlModifier, centreOf(text));
+        QVERIFY(chooseInMenu(e, text, u"左对齐"_s));
+        QCOMPARE(canvasPlace(e, text).x(), 100);
+        QCOMPARE(e.item(6)->geometry(), arrow);
     }
 
     void movingItemsSnapWithinFivePixelsNotSixAndNotWithAlt() {
