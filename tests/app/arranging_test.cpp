@@ -130,6 +130,24 @@ private slots:
         QVERIFY(!field->hasFocus());
         key(e, Qt::Key_Down);
         QCOMPARE(canvasPlace(e, picture), QPoint(101, 101));
+
+        // Clicked into, a property window keeps its keys: its field takes
+        // the arrows and Ctrl+A, Esc leaves the selection alone.
+        QWidget* window = e.window().propertyWindows().window(u"图片"_s);
+        QLineEdit* left = windowdriver::field(window, properties::kLeftField);
+        window->windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(left, Qt::LeftButton);
+        QVERIFY(left->hasFocus());
+        left->setCursorPosition(0);
+        QTest::keyClick(left, Qt::Key_Right);
+        QCOMPARE(left->cursorPosition(), 1);
+        QTest::keyClick(left, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(left->selectedText(), left->text());
+        QTest::keyClick(left, Qt::Key_Escape);
+        QCOMPARE(canvasPlace(e, picture), QPoint(101, 101));
+        QCOMPARE(selectedCount(e), 1);
+        QCOMPARE(e.window().selectedItem(), picture);
     }
 
     void deleteEscSelectAllAndDuplicate() {
