@@ -1,6 +1,6 @@
 // The editor with 500 components on the canvas: one undo and redo of a
-// move, saving the layout file and opening it. Offscreen, in one editor
-// that lives for the whole run.
+// move, saving the layout file and opening it, and a drag with snapping.
+// Offscreen, in one editor that lives for the whole run.
 
 #include "app/edit_history.h"
 #include "app/layout_files.h"
@@ -11,6 +11,7 @@
 #include "document/settings_file.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -124,10 +125,68 @@ void BM_Open500(benchmark::State& state) {
 }
 BENCHMARK(BM_Open500)->Unit(benchmark::kMillisecond);
 
+// One mouse move of a drag: a component among 500 follows the mouse, its
+// edges and centre looked up against the lines of the 499 others, the
+// canvas and the guide line, the snap line drawn and its place told, and
+// the window painted again (into the offscreen platform's backing store).
+void sendMouse(QWidget* item, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+    const QPointF local = item->mapFromGlobal(global);
+    QMouseEvent e(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(item, &e);
+}
+
+void dragAmong500(benchmark::State& state, int several) {
+    Session& s = session();
+    MainWindow& w = *s.window;
+    QWidget* item = w.document().items.at(20).data();
+    if (several > 1) {
+        QList<QWidget*> chosen;
+        for (int n = 20; n < 20 + several && n <= w.document().items.size(); ++n) chosen << w.document().items.at(n).data();
+        if (several >= w.document().items.size() - 1) {
+            w.selectAll();
+            item = w.interaction().selectedItems().front();
+        } else {
+            w.interaction().selectItems(chosen);
+        }
+    } else {
+        w.clearSelection();
+    }
+    const QPoint press = item->mapToGlobal(QPoint(5, 5));
+    sendMouse(item, QEvent::MouseButtonPress, press, Qt::LeftButton);
+    int step = 0;
+    const QPoint start = item->pos();
+    bool followed = false;
+    for (auto _ : state) {
+        // To and fro over 200 pixels, past the edges of the others.
+        ++step;
+        const int x = (step % 200) < 100 ? step % 100 : 100 - step % 100;
+        sendMouse(item, QEvent::MouseMove, press + QPoint(x * 2, x), Qt::LeftButton);
+        followed = followed || item->pos() != start;
+        // What the move changed is painted before the next one, as on screen.
+        QCoreApplication::sendPostedEvents();
+        w.repaint();
+    }
+    sendMouse(item, QEvent::MouseButtonRelease, press, Qt::NoButton);
+    w.clearSelection();
+    if (!followed && state.iterations() > 1) state.SkipWithError("the item did not follow the mouse");
+    state.counters["ms_per_move"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_DragWithSnapping500(benchmark::State& state) { dragAmong500(state, 1); }
+BENCHMARK(BM_DragWithSnapping500)->Unit(benchmark::kMillisecond);
+
+// Ten of them selected and moved together, and all of them (Ctrl+A).
+void BM_DragTenWithSnapping500(benchmark::State& state) { dragAmong500(state, 10); }
+BENCHMARK(BM_DragTenWithSnapping500)->Unit(benchmark::kMillisecond);
+void BM_DragAllWithSnapping500(benchmark::State& state) { dragAmong500(state, 500); }
+BENCHMARK(BM_DragAllWithSnapping500)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named (xcb under Xvfb paints as on a screen).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -113,6 +113,8 @@ int ComponentEditing::groupPosition() const {
 }
 
 void ComponentEditing::moveCompanions(QWidget* leader, QPoint delta) {
+    // A text's number counts among the texts: it leads no group.
+    if (!registeredItem(leader)) return;
     const int n = tagNumber(leader);
     if (leaderOf(n) != n) return;
     const ItemGroup* group = groupLedBy(doc_.components.getCell(n, col::Kind));
@@ -173,6 +175,67 @@ LayoutFile ComponentEditing::capture(const SettingsFolder* folder) const {
         if (const TextItem* item = doc_.texts.at(t).data())
             layout.texts.push_back(stored(doc_.background, t, item, origin, folder, textKind().settingsPrefix));
     return layout;
+}
+
+LayoutFile ComponentEditing::fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder,
+                                        std::vector<QPointer<CanvasItem>>* sources) const {
+    LayoutFile fragment;
+    const QPoint origin(canvasLeft_(), kCanvasTop);
+    auto chosen = [&items](QWidget* w) { return std::find(items.begin(), items.end(), w) != items.end(); };
+    for (int n = 2; n <= doc_.items.size(); ++n) {
+        const CanvasItem* item = doc_.items.at(n).data();
+        if (!item || !chosen(doc_.items.at(n).data())) continue;
+        const QString kind = doc_.components.getCell(n, col::Kind);
+        const KindInfo* info = findKind(kind);
+        if (!info || leaderOfCompanion(kind)) continue;  // an arrow goes only with its carousel
+        fragment.components.push_back(stored(doc_.components, n, item, origin, folder, info->settingsPrefix));
+        if (sources) sources->push_back(doc_.items.at(n));
+        if (!info->group) continue;
+        for (int i = 1; i <= static_cast<int>(info->group->companions.size()); ++i) {
+            const CanvasItem* c = doc_.items.contains(n + i) ? doc_.items.at(n + i).data() : nullptr;
+            const KindInfo* companion = findKind(doc_.components.getCell(n + i, col::Kind));
+            if (!c || !companion) continue;
+            fragment.components.push_back(stored(doc_.components, n + i, c, origin, folder, companion->settingsPrefix));
+            if (sources) sources->push_back(doc_.items.at(n + i));
+        }
+    }
+    for (int t = 1; t <= doc_.texts.size(); ++t)
+        if (const TextItem* item = doc_.texts.at(t).data(); item && chosen(doc_.texts.at(t).data()))
+            fragment.texts.push_back(stored(doc_.background, t, item, origin, folder, textKind().settingsPrefix));
+    return fragment;
+}
+
+void ComponentEditing::removeItems(const std::vector<QWidget*>& items, LayoutModel& model) {
+    // From the last number back, so that each number still names its item.
+    std::vector<std::pair<int, QWidget*>> components, texts;
+    for (QWidget* w : items) {
+        if (CanvasItem* c = registeredItem(w)) {
+            const int n = tagNumber(c);
+            const int leader = leaderOf(n);
+            // A companion goes with its leader when that goes too; alone it hides its group.
+            if (leader >= 0 && leader != n && doc_.items.contains(leader) &&
+                std::find(items.begin(), items.end(), doc_.items.at(leader).data()) != items.end())
+                continue;
+            components.emplace_back(n, c);
+        } else if (TextItem* t = registeredText(w)) {
+            texts.emplace_back(tagNumber(t), t);
+        }
+    }
+    std::sort(components.begin(), components.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::sort(texts.begin(), texts.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    auto& sel = doc_.selection;
+    for (auto& [n, w] : components) {
+        if (!registeredItem(w)) continue;
+        sel.item = static_cast<CanvasItem*>(w);
+        sel.canvasItemFlag = 1;
+        removeSelected(model);
+    }
+    for (auto& [t, w] : texts) {
+        if (!registeredText(w)) continue;
+        sel.text = static_cast<TextItem*>(w);
+        sel.canvasItemFlag = 0;
+        removeSelected(model);
+    }
 }
 
 bool ComponentEditing::fits(const LayoutFile& layout) {

@@ -56,6 +56,14 @@ public:
                 std::vector<QWidget*>* changed = nullptr);
     // Where the next item added appears, in canvas pixels.
     QPoint nextPlace();
+    // The components and texts among `items` as a layout keeps them, with
+    // their settings files: a group leader with its companions, a companion
+    // only with its leader; the module row is left empty.
+    // `sources` (may be null) gets the item each component of it was taken from.
+    LayoutFile fragmentOf(const std::vector<QWidget*>& items, const SettingsFolder* folder,
+                          std::vector<QPointer<CanvasItem>>* sources = nullptr) const;
+    // Removes the components and texts among `items` as "移除" does each.
+    void removeItems(const std::vector<QWidget*>& items, LayoutModel& model);
 
     // The registered item `object` is, or null (the templates are not).
     CanvasItem* registeredItem(QObject* object) const;

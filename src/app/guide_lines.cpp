@@ -76,6 +76,8 @@ GuideLines::GuideLines(QWidget* window, QWidget* toolbar, int controlsLeft, Stat
     centreBox_ = new QCheckBox(u"显示中心线"_s, toolbar);
     centreBox_->setObjectName(u"选择框_中心线"_s);
     centreBox_->setGeometry(x, 37, 84, 24);
+    horizontalBox_->setToolTip(u"显示或隐藏可拖动的水平辅助线，拖动组件时会吸附到它"_s);
+    centreBox_->setToolTip(u"显示或隐藏画布的中心线"_s);
 
     makeCaption(toolbar, u"透明标签_水平线距顶"_s, u"水平线距顶"_s, {x + 96, 11, 64, 16});
     distance_ = new QLineEdit(u"0"_s, toolbar);
@@ -84,12 +86,14 @@ GuideLines::GuideLines(QWidget* window, QWidget* toolbar, int controlsLeft, Stat
     // Keys reach it only once the user clicks into it, not the editor's shortcuts.
     distance_->setFocusPolicy(Qt::ClickFocus);
     distance_->setGeometry(x + 168, 6, 48, 24);
+    distance_->setToolTip(u"水平线到画布顶边的距离（像素），点击后可输入"_s);
     makeCaption(toolbar, u"透明标签_辅助线颜色"_s, u"辅助线颜色"_s, {x + 96, 41, 64, 16});
     colourButton_ = new QPushButton(toolbar);
     colourButton_->setObjectName(u"颜色选择器1"_s);
     colourButton_->setGeometry(x + 168, 36, 48, 24);
     colourButton_->setIconSize(QSize(32, 14));
     colourButton_->setAccessibleName(u"辅助线颜色"_s);
+    colourButton_->setToolTip(u"选择所有辅助线的颜色"_s);
 
     connect(distance_, &QLineEdit::textChanged, this, &GuideLines::placeFromField);
     connect(horizontalBox_, &QCheckBox::clicked, this, &GuideLines::showHorizontal);
@@ -106,6 +110,11 @@ void GuideLines::applyLayout(const MainLayout& l) {
     horizontal_->resize(l.horizontalLineWidth, 1);
     // The layout puts the centre line's box a pixel left of the other.
     centreBox_->move(controlsLeft_ - 1, centreBox_->y());
+}
+
+std::optional<int> GuideLines::horizontalTop() const {
+    if (horizontal_->isHidden()) return std::nullopt;
+    return horizontal_->y();
 }
 
 void GuideLines::setColour(const QColor& colour) {

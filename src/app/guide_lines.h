@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QColorDialog;
@@ -42,6 +43,8 @@ public:
     void raise();
 
     QWidget* leftLine() const { return left_; }
+    // The top of the horizontal line while it is shown.
+    std::optional<int> horizontalTop() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "app/autosave.h"
 #include "app/builtin_pictures.h"
+#include "app/canvas_overlay.h"
 #include "app/code_generation.h"
 #include "app/component_editing.h"
 #include "app/edit_history.h"
@@ -18,6 +19,7 @@
 #include "properties/property_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -28,6 +30,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 
 namespace vitrine {
 using namespace Qt::StringLiterals;
@@ -99,8 +104,9 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
                                                    [this] { return settings(); }, *templates_, random_);
     editing_ = std::make_unique<ComponentEditing>(doc_, templateItem_, templateText_, nullptr,
                                                   [this] { return canvasLeft(); }, windows_.get());
-    interaction_ = new CanvasInteraction(doc_, *editing_, *frame_, *this, this);
+    interaction_ = new CanvasInteraction(doc_, *editing_, *frame_, *overlay_, *this, this);
     editing_->watchWith(interaction_);
+    createEditingActions();
 
     files_ = new LayoutFiles(*this, this);
     fileButton_->setMenu(files_->menu());
@@ -108,6 +114,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsFolder> folder, bool folderOpen, 
     connect(files_, &LayoutFiles::stateChanged, this, &MainWindow::updateTitle);
     createHistory();
     connect(history_, &EditHistory::changed, this, &MainWindow::updateTitle);
+    connect(history_, &EditHistory::changed, this, &MainWindow::refreshLayers);
     autosave_ = new Autosave(options_.autosaveFile, [this] { return history_->current(); }, this);
     connect(history_, &EditHistory::changed, autosave_, &Autosave::changed);
 }
@@ -185,6 +192,7 @@ void MainWindow::createControls() {
     logo_ = named(new QLabel(topBand_), u"图片框_logo"_s, {QPoint(16, 0), design::Logo});
     logo_->setPixmap(logoPicture());
     globalButton_ = button(topBand_, u"超级按钮_全局"_s, u"全局设置 ☆"_s, {QPoint(92, design::GlobalButtonTop), design::GlobalButton});
+    globalButton_->setToolTip(u"背景设置：模块的宽度、高度、背景颜色和背景图"_s);
     fileButton_ = button(topBand_, u"超级按钮_文件"_s, u"文件"_s, {QPoint(174, design::GlobalButtonTop), design::FileButton});
     fileButton_->setToolTip(u"打开、保存布局文件 (Ctrl+O, Ctrl+S)"_s);
     // The window has no title bar: the name shows under the buttons.
@@ -204,10 +212,14 @@ void MainWindow::createControls() {
     checkButton_->setToolTip(u"检查布局：未保存的组件、示例图片、http 地址、超出模块等问题"_s);
     generateButton_ = button(topBand_, u"超级按钮_生成"_s, u"生成\n代码"_s, {QPoint(1006, 0), design::BigButton});
     previewButton_ = button(topBand_, u"超级按钮_预览"_s, u"预览\n效果"_s, {QPoint(1066, 0), design::BigButton});
+    generateButton_->setToolTip(u"生成整个布局的代码并复制到剪贴板，同时写出预览页"_s);
+    previewButton_->setToolTip(u"在浏览器里打开预览页，看看店铺里的效果"_s);
     minimiseButton_ = button(topBand_, u"超级按钮_最小化"_s, u"-"_s, {QPoint(1133, design::WindowButtonTop), design::WindowButton});
     closeButton_ = button(topBand_, u"超级按钮_关闭"_s, u"×"_s, {QPoint(1166, design::WindowButtonTop), design::WindowButton});
     minimiseButton_->setAccessibleName(u"最小化"_s);
     closeButton_->setAccessibleName(u"关闭"_s);
+    minimiseButton_->setToolTip(u"最小化"_s);
+    closeButton_->setToolTip(u"关闭编辑器 (Alt+F4)，有未保存的修改时会先询问"_s);
     rulerBand_ = named(new QFrame(topBand_), u"外形框11"_s, {0, design::RulerBandTop, 1200, design::RulerBandHeight});
     fill(rulerBand_, QColor(0x2a, 0x2d, 0x32));
     ruler_ = named(new QLabel(rulerBand_), u"图片框_刻度"_s, {QPoint(133, design::RulerTop), design::Ruler});
@@ -222,8 +234,25 @@ void MainWindow::createControls() {
 
     createToolbar();
     frame_ = new SelectionFrame(this);
+    overlay_ = new CanvasOverlay(this);
     panel_ = new SidePanel(this);
     panel_->hide();
+    layersButton_ = new QToolButton(statusBar_);
+    layersButton_->setObjectName(u"按钮_图层"_s);
+    layersButton_->setText(u"图层"_s);
+    layersButton_->setCheckable(true);
+    layersButton_->setFocusPolicy(Qt::NoFocus);
+    layersButton_->setToolTip(u"显示或隐藏图层和检查面板：每个组件的编号、位置和保存状态"_s);
+    layersButton_->setAccessibleName(u"图层"_s);
+    statusBar_->addPermanentWidget(layersButton_);
+    connect(layersButton_, &QToolButton::clicked, this, [this](bool shown) {
+        if (!shown) return panel_->hide();
+        panel_->showLayers();
+    });
+    connect(panel_, &SidePanel::shownChanged, layersButton_, &QToolButton::setChecked);
+    connect(panel_, &SidePanel::shownChanged, this, [this](bool shown) {
+        if (shown) refreshLayers();
+    });
     connect(panel_, &SidePanel::chosen, this, &MainWindow::selectRow);
 
     menu_ = new QMenu(this);
@@ -231,6 +260,27 @@ void MainWindow::createControls() {
     QAction* remove = menu_->addAction(u"移除"_s);
     remove->setObjectName(u"移除"_s);
     connect(remove, &QAction::triggered, this, &MainWindow::removeSelected);
+    groupActions_ << menu_->addSeparator();
+    const std::pair<QString, Alignment> alignments[] = {
+        {u"左对齐"_s, Alignment::Left},   {u"水平居中对齐"_s, Alignment::Centre}, {u"右对齐"_s, Alignment::Right},
+        {u"顶端对齐"_s, Alignment::Top}, {u"垂直居中对齐"_s, Alignment::Middle}, {u"底端对齐"_s, Alignment::Bottom}};
+    for (const auto& entry : alignments) {
+        const Alignment alignment = entry.second;
+        QAction* a = menu_->addAction(entry.first);
+        const QString& text = entry.first;
+        a->setObjectName(text);
+        connect(a, &QAction::triggered, this, [this, alignment] { alignSelection(alignment); });
+        groupActions_ << a;
+    }
+    groupActions_ << menu_->addSeparator();
+    for (const auto& entry : {std::pair{u"水平等距分布"_s, true}, std::pair{u"垂直等距分布"_s, false}}) {
+        const bool horizontally = entry.second;
+        const QString& text = entry.first;
+        QAction* a = menu_->addAction(text);
+        a->setObjectName(text);
+        connect(a, &QAction::triggered, this, [this, horizontally] { distributeSelection(horizontally); });
+        groupActions_ << a;
+    }
 
     connect(globalButton_, &QPushButton::clicked, this, [this] {
         moduleSettings_->openAndLoad();
@@ -255,6 +305,7 @@ void MainWindow::createToolbar() {
     toolbar_->setPixmap(toolbarPicture(places.separator));
     auto add = [this](const KindInfo& kind, const QRect& place) {
         auto* b = button(toolbar_, u"按钮_"_s + kind.kind, kind.kind, place);
+        b->setToolTip(u"添加一个%1组件到画布"_s.arg(kind.kind));
         connect(b, &QPushButton::clicked, this, [this, &kind] {
             if (kind.layer == KindLayer::Background)
                 addText();
@@ -284,6 +335,7 @@ void MainWindow::start() {
     moduleSettings_->storeQuietly();
     files_->markUnchanged();
     history_->reset();
+    setFocus(Qt::OtherFocusReason);  // the keys of the canvas work from the start
     templates_->start(options_.templateServer);
     offerRecovery();
 }
@@ -310,6 +362,7 @@ void MainWindow::applyLayout() {
     minimiseButton_->move(l.minimiseLeft, minimiseButton_->y());
     ruler_->move(l.rulerLeft, ruler_->y());
     guides_->applyLayout(l);
+    overlay_->setGeometry(0, design::CanvasTop, l.window.width(), l.statusBar.top() - design::CanvasTop);
     statusBar_->setGeometry(l.statusBar);
     statusPane_->setFixedWidth(l.statusPaneWidth);
     checkButton_->move(l.checkLeft, checkButton_->y());
@@ -335,8 +388,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::raiseOverlays() {
-    panel_->raise();
     guides_->raise();
+    overlay_->raise();
+    panel_->raise();
     frame_->raise();
 }
 
@@ -426,9 +480,19 @@ TextItem* MainWindow::addText() {
 }
 
 void MainWindow::removeSelected() {
+    const QList<QWidget*> selected = interaction_->selectedItems();
     frame_->hideAll();
     syncModel();
-    editing_->removeSelected(history_->model());
+    if (selected.size() > 1) {
+        // Several items go as one step.
+        clearSelection();
+        history_->stack().beginMacro(u"移除"_s);
+        editing_->removeItems(std::vector<QWidget*>(selected.begin(), selected.end()), history_->model());
+        history_->stack().endMacro();
+    } else {
+        editing_->removeSelected(history_->model());
+        interaction_->forgetSelection();
+    }
     showStatus(kRemovedStatus);
 }
 
@@ -437,6 +501,7 @@ void MainWindow::removeSelected() {
 void MainWindow::clearSelection() {
     frame_->hideAll();
     windows_->closeAll();
+    if (interaction_) interaction_->forgetSelection();
 }
 
 void MainWindow::makeRoomForPropertyWindow() {
@@ -451,10 +516,26 @@ void MainWindow::makeRoomForPropertyWindow() {
 
 void MainWindow::openWindowFor(const QString& kind) {
     makeRoomForPropertyWindow();
+    const bool canvasHadKeys = focusWidget() == this;
     windows_->open(kind);
+    // A window system that gives the new window the keyboard anyway gives it back.
+    // (Qt counts the main window active while a window of its own is, so
+    // the request goes to its window directly; the window system may not
+    // have handed over yet, so it is made whatever is active now.)
+    if (canvasHadKeys) {
+        if (QWindow* w = windowHandle()) w->requestActivate();
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
-void MainWindow::popUpMenu(QPoint global) { menu_->popup(global); }
+void MainWindow::popUpMenu(QPoint global) {
+    const int selected = static_cast<int>(interaction_->selectedItems().size());
+    for (QAction* a : groupActions_) {
+        const bool distributes = a->objectName().endsWith(u"分布"_s);
+        a->setVisible(selected > (distributes ? 2 : 1) || (a->isSeparator() && selected > 1));
+    }
+    menu_->popup(global);
+}
 
 void MainWindow::itemReshaped(QWidget* item, const QString& kind) {
     // The model moves the companions with their leader and lets a saved
@@ -466,7 +547,20 @@ void MainWindow::itemReshaped(QWidget* item, const QString& kind) {
     model.setGeometry(id, QRect(item->pos() - QPoint(canvasLeft(), kCanvasTop), item->size()));
 }
 
-void MainWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    // The empty canvas (the module's ground, or the window's surface beside it).
+    const QPoint at = event->position().toPoint();
+    QWidget* under = childAt(at);
+    const bool onCanvas = at.y() >= design::CanvasTop && at.y() < statusBar_->y() && (!under || under == canvas_);
+    if (onCanvas) setFocus(Qt::MouseFocusReason);
+    interaction_->pressedOutside(event, onCanvas);
+    event->accept();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    interaction_->movedOutside(event);
+    event->accept();
+}
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     // The empty canvas, or the window's own surface.
@@ -515,30 +609,6 @@ std::vector<Finding> MainWindow::checkLayout(bool show) {
     panel_->setFindings(findings);
     if (show) panel_->showFindings();
     return findings;
-}
-
-void MainWindow::refreshLayers() {
-    QList<SidePanel::Layer> layers;
-    for (int n = 2; n < doc_.components.rowCount(); ++n) {
-        const QString kind = doc_.components.getCell(n, col::Kind);
-        if (leaderOfCompanion(kind)) continue;  // part of its group
-        layers.push_back({Finding::Place::Component, n, u"%1 号%2"_s.arg(n - 1).arg(kind)});
-    }
-    const int components = doc_.components.rowCount();
-    for (int t = 1; t < doc_.background.rowCount(); ++t)
-        if (doc_.background.getCell(t, col::Kind) == kind::Text)
-            layers.push_back({Finding::Place::Text, t, u"%1 号%2"_s.arg(t + components - 2).arg(kind::Text)});
-    panel_->setLayers(layers);
-}
-
-void MainWindow::selectRow(Finding::Place place, int row) {
-    if (place == Finding::Place::Component) {
-        if (row < 2 || !doc_.items.contains(row)) return;
-        if (CanvasItem* item = doc_.items.at(row).data()) interaction_->select(item);
-    } else {
-        if (row < 1 || !doc_.texts.contains(row)) return;
-        if (TextItem* item = doc_.texts.at(row).data()) interaction_->select(item);
-    }
 }
 
 void MainWindow::openPreview() {

@@ -12,9 +12,11 @@
 #include "app/layout_files.h"
 #include "document/layout_model.h"
 #include "components/layout_check.h"
+#include "document/snapping.h"
 #include "generation/emitter.h"
 #include "properties/property_host.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSize>
@@ -27,11 +29,13 @@ class QMenu;
 class QMouseEvent;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 
 namespace vitrine {
 
 struct KindInfo;
 class Autosave;
+class CanvasOverlay;
 class CodeGeneration;
 class EditHistory;
 class ComponentEditing;
@@ -100,7 +104,25 @@ public:
     Autosave& autosave() { return *autosave_; }
     QString statusText() const;
     QMenu* contextMenu() const { return menu_; }
+    CanvasInteraction& interaction() { return *interaction_; }
+    CanvasOverlay& overlay() { return *overlay_; }
 
+    // The keys of the canvas and the menu of a selection.
+    // Moves the selected items by `step` (the arrow keys); the presses of
+    // one burst make one undo step.
+    void nudge(QPoint step);
+    // Selects every component and text on the canvas (Ctrl+A).
+    void selectAll();
+    // Ctrl+C, Ctrl+V and Ctrl+D: through the system clipboard, as a
+    // fragment of a layout file, so that a copy outlives the layout.
+    void copySelection();
+    void pasteClipboard();
+    void duplicateSelection();
+    void alignSelection(Alignment alignment);
+    void distributeSelection(bool horizontally);
+    // Moves `item` (with its companions) back into the part of the canvas
+    // the window shows, when none of it can be reached there.
+    bool bringBack(QWidget* item);
     // What the toolbar buttons do.
     CanvasItem* addComponent(const KindInfo& kind);
     TextItem* addText();
@@ -129,6 +151,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -144,7 +167,24 @@ private:
     void openWindowFor(const QString& kind) override;
     void itemReshaped(QWidget* item, const QString& kind) override;
     void popUpMenu(QPoint global) override;
+    void itemsMoved(const std::vector<QWidget*>& items) override;
+    QRect reachableArea() override;
+    std::vector<int> guideLineTops() override;
+    void selectionChanged() override;
 
+    // The keys of the canvas and the entries of the menu of a selection.
+    void createEditingActions();
+    // Adds the items of `fragment` `shift` pixels from its places and
+    // selects them.
+    // `sources`, when given, are the items its components were copied from:
+    // the copies show their pictures.
+    void pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what,
+                       const std::vector<QPointer<CanvasItem>>& sources = {});
+    // The model takes the places `items` were moved to, as one step named
+    // `what`; steps with the same non-empty `mergeKey` in a row make one.
+    void commitPlaces(const std::vector<QWidget*>& items, const QString& what, const QString& mergeKey = {});
+    // The place the module takes on the canvas, in canvas pixels.
+    QRect moduleArea() const;
     // LayoutFiles::Host
     LayoutFile captureLayout() override;
     LayoutFile captureCanvas();
@@ -199,6 +239,16 @@ private:
     GuideLines* guides_ = nullptr;
     SelectionFrame* frame_ = nullptr;
     SidePanel* panel_ = nullptr;
+    CanvasOverlay* overlay_ = nullptr;
+    QToolButton* layersButton_ = nullptr;  // shows and hides the side panel
+    QList<QAction*> groupActions_;         // aligning and distributing, in the menu of a selection
+    QElapsedTimer lastNudge_;
+    QList<QWidget*> nudged_;               // what the burst of arrow keys moves
+    int nudgeBursts_ = 0;
+    QByteArray lastPasted_;
+    QByteArray copied_;                    // what this window put on the clipboard, and from where
+    std::vector<QPointer<CanvasItem>> copiedFrom_;
+    int pastes_ = 0;                       // of the same clipboard in a row
     int sizeRequests_ = 0;
 
     std::unique_ptr<TemplateSource> templates_;

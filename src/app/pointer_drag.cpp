@@ -38,6 +38,7 @@ void PointerDrag::begin(QWidget* target, DragMode mode, QPoint globalPress, Edge
     press_ = globalPress;
     start_ = target ? target->geometry() : QRect();
     origin_.reset();
+    adjust_ = nullptr;
     // Moves without the button reach the control only with tracking on; they
     // tell that the release went elsewhere.
     hadTracking_ = target && target->hasMouseTracking();
@@ -47,6 +48,8 @@ void PointerDrag::begin(QWidget* target, DragMode mode, QPoint globalPress, Edge
 void PointerDrag::follow(QPoint global) {
     if (!target_) return;
     QRect g = draggedGeometry(start_, mode_, edge_, global - press_);
+    // A press released where it was is a click: nothing snaps.
+    if (adjust_ && global != press_) g = adjust_(g);
     if (origin_) g = boundedGeometry(g, *origin_);
     if (g != target_->geometry()) target_->setGeometry(g);
 }
@@ -54,6 +57,7 @@ void PointerDrag::follow(QPoint global) {
 QWidget* PointerDrag::end() {
     QWidget* t = target_;
     target_ = nullptr;
+    adjust_ = nullptr;
     if (t) t->setMouseTracking(hadTracking_);
     return t;
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -28,6 +29,10 @@ public:
     // For the rest of this drag, keeps the control within the item bounds
     // around the canvas origin `origin` (in the control's parent's pixels).
     void holdNear(QPoint origin) { origin_ = origin; }
+    // For the rest of this drag, `adjust` has the last word on each
+    // geometry the mouse asks for (snapping, keeping it in reach).
+    void adjustWith(std::function<QRect(const QRect&)> adjust) { adjust_ = std::move(adjust); }
+    Edge edge() const { return edge_; }
     bool active() const { return target_ != nullptr; }
     QWidget* target() const { return target_; }
     DragMode mode() const { return mode_; }
@@ -45,6 +50,7 @@ private:
     QRect start_;
     bool hadTracking_ = false;
     std::optional<QPoint> origin_;
+    std::function<QRect(const QRect&)> adjust_;
 };
 
 }  // namespace vitrine

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,6 +32,17 @@ void addEntry(QListWidget* list, Finding::Place place, int row, const QString& t
     item->setToolTip(text);
 }
 
+QIcon markerIcon(const QColor& colour) {
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colour.darker(130));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    return QIcon(pm);
+}
+
 }  // namespace
 
 SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
@@ -39,7 +51,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     auto* close = new QPushButton(u"×"_s, this);
     close->setObjectName(u"按钮_隐藏面板"_s);
     close->setAccessibleName(u"隐藏面板"_s);
-    close->setToolTip(u"隐藏面板，点击 检查 可再次打开"_s);
+    close->setToolTip(u"隐藏面板，点击 检查 或状态栏右侧的 图层 可再次打开"_s);
     close->setFixedSize(22, 20);
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -48,6 +60,8 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     tabs_->setObjectName(u"选择夹_面板"_s);
     layers_ = makeList(u"列表_图层"_s, tabs_);
     findings_ = makeList(u"列表_检查"_s, tabs_);
+    // The entries of the selected items are marked; a click selects on the canvas.
+    layers_->setSelectionMode(QAbstractItemView::MultiSelection);
     tabs_->addTab(layers_, u"图层"_s);
     tabs_->addTab(findings_, u"检查"_s);
     tabs_->setCornerWidget(close, Qt::TopRightCorner);
@@ -63,8 +77,40 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void SidePanel::setLayers(const QList<Layer>& layers) {
+    layers_->setUpdatesEnabled(false);
     layers_->clear();
-    for (const Layer& l : layers) addEntry(layers_, l.place, l.row, l.text);
+    for (const Layer& l : layers) {
+        addEntry(layers_, l.place, l.row, l.text);
+        QListWidgetItem* entry = layers_->item(layers_->count() - 1);
+        if (l.marker.isValid()) entry->setIcon(markerIcon(l.marker));
+        if (!l.tip.isEmpty()) entry->setToolTip(l.tip);
+    }
+    layers_->setUpdatesEnabled(true);
+}
+
+void SidePanel::markLayers(const QList<QPair<Finding::Place, int>>& selected) {
+    for (int i = 0; i < layers_->count(); ++i) {
+        QListWidgetItem* entry = layers_->item(i);
+        const QPair<Finding::Place, int> key{static_cast<Finding::Place>(entry->data(kPlaceRole).toInt()),
+                                             entry->data(kRowRole).toInt()};
+        entry->setSelected(selected.contains(key));
+    }
+}
+
+void SidePanel::showLayers() {
+    tabs_->setCurrentWidget(layers_);
+    show();
+    raise();
+}
+
+void SidePanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit shownChanged(true);
+}
+
+void SidePanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
 }
 
 void SidePanel::setFindings(const std::vector<Finding>& findings) {

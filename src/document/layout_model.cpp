@@ -387,6 +387,69 @@ bool LayoutModel::setGeometry(ItemId id, const QRect& geometry, const QString& m
     return push(u"移动或缩放"_s, std::move(run), mergeKey.isEmpty() ? QString() : mergeKey + QString::number(id));
 }
 
+bool LayoutModel::setGeometries(const std::vector<std::pair<ItemId, QRect>>& places, const QString& text,
+                                const QString& mergeKey) {
+    struct Target {
+        ItemList list;
+        int index;
+        QRect geometry;
+    };
+    std::vector<Target> targets;
+    for (const auto& [id, geometry] : places)
+        if (const std::optional<ItemList> list = listOf(id))
+            targets.push_back({*list, numberOf(id) - (*list == ItemList::Components ? 2 : 1), geometry});
+    // In number order, so that runs come in order and a leader comes before its companions.
+    std::sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        return a.list != b.list ? a.list == ItemList::Components : a.index < b.index;
+    });
+    std::vector<Run> runs;
+    for (const Target& t : targets) {
+        const auto [first, count] = t.list == ItemList::Components ? groupRun(t.index) : std::pair{t.index, 1};
+        if (runs.empty() || runs.back().list != t.list || runs.back().first != first) {
+            const std::vector<ModelItem>& v = items(t.list);
+            Run run{.list = t.list, .first = first};
+            run.before.assign(v.begin() + first, v.begin() + first + count);
+            run.after = run.before;
+            runs.push_back(std::move(run));
+        }
+        placeInRun(runs.back().after, t.index - first, t.list, t.geometry);
+    }
+    std::erase_if(runs, [](const Run& r) { return r.before == r.after; });
+    return pushRuns(text, std::move(runs), std::nullopt, mergeKey);
+}
+
+std::vector<ItemId> LayoutModel::append(const LayoutFile& fragment, QPoint shift, const QString& text) {
+    std::vector<ItemId> added;
+    std::vector<Run> runs;
+    for (ItemList list : {ItemList::Components, ItemList::Texts}) {
+        const std::vector<StoredItem>& from = list == ItemList::Components ? fragment.components : fragment.texts;
+        if (from.empty()) continue;
+        Run run{.list = list, .first = static_cast<int>(items(list).size())};
+        for (const StoredItem& s : from) {
+            ModelItem m{newId(), s};
+            m.item.numbers.clear();
+            run.after.push_back(std::move(m));
+            added.push_back(run.after.back().id);
+        }
+        // Each saved item keeps its new place; a leader's companions move with it.
+        for (std::size_t i = 0; i < run.after.size();) {
+            const bool leads = list == ItemList::Components && groupLedBy(run.after[i].item.cells.value(col::Kind));
+            std::size_t count = 1;
+            if (leads)
+                while (i + count < run.after.size() && leaderOfCompanion(run.after[i + count].item.cells.value(col::Kind)))
+                    ++count;
+            std::vector<ModelItem> group(run.after.begin() + static_cast<std::ptrdiff_t>(i),
+                                         run.after.begin() + static_cast<std::ptrdiff_t>(i + count));
+            placeInRun(group, 0, list, group.front().item.geometry.translated(shift));
+            std::copy(group.begin(), group.end(), run.after.begin() + static_cast<std::ptrdiff_t>(i));
+            i += count;
+        }
+        runs.push_back(std::move(run));
+    }
+    if (!pushRuns(text, std::move(runs), std::nullopt, {})) return {};
+    return added;
+}
+
 bool LayoutModel::saveItem(ItemId id, const QStringList& cells, const std::vector<std::pair<QString, QString>>& keys,
                            const QRect& geometry) {
     const std::optional<ItemList> list = listOf(id);

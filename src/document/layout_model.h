@@ -107,6 +107,15 @@ public:
     // alone. Steps with the same non-empty `mergeKey` in a row on the same
     // item make one.
     bool setGeometry(ItemId id, const QRect& geometry, const QString& mergeKey = {});
+    // Several items moved at once (a group dragged, nudged, aligned), as one
+    // step, each as setGeometry moves it; a leader before its companions.
+    bool setGeometries(const std::vector<std::pair<ItemId, QRect>>& places, const QString& text,
+                       const QString& mergeKey = {});
+    // Adds the components and texts of `fragment` after those there are,
+    // `shift` pixels from the places it keeps, each with an identity of its
+    // own and no numbers drawn; a saved one keeps its new place as its save
+    // stores it. Returns the identities added, components first.
+    std::vector<ItemId> append(const LayoutFile& fragment, QPoint shift, const QString& text);
     // A property window's save: the row becomes `cells`, `keys` are written
     // into the settings file, and the item takes `geometry` (a leader's
     // companions move with it).

@@ -31,6 +31,9 @@ void PropertyWindowManager::open(const QString& kind) {
     if (!w) {
         w = new PropertyWindow(d->host, *declaration, info->settingsPrefix, &d->drafts);
         w->placeBesideHost();
+        // The click that opened it was on the canvas: the keyboard stays
+        // there until the user clicks into the window.
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     w->show();
     w->raise();

@@ -199,8 +199,8 @@ void CanvasItemsTest::resizeFromAHandle() {
     QVERIFY(handlesAround(e, item));
 }
 
-// However far the mouse goes, an item grows to 10,000 px at most and stays
-// within 10,000 px of the canvas origin.
+// However far the mouse goes, an item grows to 10,000 px at most, stays
+// within 10,000 px of the canvas origin and keeps a few pixels within reach.
 void CanvasItemsTest::dragsStopAtTheItemLimits() {
     Editor e;
     CanvasItem* item = e.add(u"图片"_s);
@@ -212,7 +212,8 @@ void CanvasItemsTest::dragsStopAtTheItemLimits() {
     const QPoint origin(e.window().canvasLeft(), 90);
     const QPoint inside = item->pos() + QPoint(5, 5);
     e.drag(inside, inside - QPoint(30000, 30000));
-    QCOMPARE(item->pos(), origin - QPoint(10000, 10000));
+    // Held at 10,000 px to the left; its bottom 12 px stay below the canvas top.
+    QCOMPARE(item->pos(), QPoint(origin.x() - 10000, 90 + 12 - 10000));
     QCOMPARE(item->size(), QSize(10000, 10000));
 }
 

@@ -81,23 +81,25 @@ void Editor::press(QPoint at, Qt::MouseButton button) { QTest::mousePress(window
 
 void Editor::moveTo(QPoint at) { QTest::mouseMove(window_.get(), at); }
 
-void Editor::release(QPoint at, Qt::MouseButton button) { QTest::mouseRelease(window_.get(), button, {}, at); }
+void Editor::release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseRelease(window_.get(), button, modifiers, at);
+}
 
 void Editor::click(QPoint at, Qt::MouseButton button) {
     press(at, button);
     release(at, button);
 }
 
-void Editor::drag(QPoint from, QPoint to) {
+void Editor::drag(QPoint from, QPoint to, Qt::KeyboardModifiers atRelease) {
     press(from);
     moveTo(from + (to - from) / 2);
     moveTo(to);
-    release(to);
+    release(to, Qt::LeftButton, atRelease);
 }
 
 void Editor::dragTo(QWidget* item, QPoint canvas) {
     const QPoint target(window_->canvasLeft() + canvas.x(), kCanvasTop + canvas.y());
-    drag(centreOf(item), centreOf(item) + (target - item->pos()));
+    drag(centreOf(item), centreOf(item) + (target - item->pos()), Qt::AltModifier);
 }
 
 QString Editor::code() {

@@ -43,11 +43,12 @@ public:
 
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void moveTo(QPoint at);
-    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
-    // Press, move in two steps, release.
-    void drag(QPoint from, QPoint to);
-    // Drags `item` so that its top left corner lands on canvas point `canvas`.
+    // Press, move in two steps, release (with `atRelease` held).
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers atRelease = {});
+    // Drags `item` so that its top left corner lands on canvas point
+    // `canvas`, exactly: Alt is held at the release, so nothing snaps.
     void dragTo(QWidget* item, QPoint canvas);
     // The code of the layout the editor holds, made with fixed templates and
     // every random number at its lowest, so that it can be compared.

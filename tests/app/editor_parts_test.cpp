@@ -4,6 +4,7 @@
 // clipboard and the preview page.
 
 #include "app/canvas_interaction.h"
+#include "app/canvas_overlay.h"
 #include "app/code_generation.h"
 #include "app/component_editing.h"
 #include "app/selection_frame.h"
@@ -76,6 +77,10 @@ struct RecordingHost : CanvasInteraction::Host {
     QStringList reshaped;
     void showStatus(const QString&) override {}
     int canvasLeft() override { return kCanvasLeft; }
+    void itemsMoved(const std::vector<QWidget*>&) override {}
+    QRect reachableArea() override { return {0, 90, 1200, 600}; }
+    std::vector<int> guideLineTops() override { return {}; }
+    void selectionChanged() override {}
 };
 
 QPoint centreIn(const QWidget* w) { return w->geometry().center(); }
@@ -129,8 +134,9 @@ private slots:
         SelectionFrame frame(&c.window);
         ComponentEditing editing(c.doc, c.templateItem, c.templateText, nullptr, [] { return kCanvasLeft; }, nullptr);
         FollowedModel m(editing, c);
+        CanvasOverlay overlay(&c.window);
         RecordingHost host;
-        CanvasInteraction interaction(c.doc, editing, frame, host);
+        CanvasInteraction interaction(c.doc, editing, frame, overlay, host);
         editing.watchWith(&interaction);
         c.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c.window));

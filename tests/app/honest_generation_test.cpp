@@ -86,9 +86,10 @@ private slots:
         QVERIFY(e.window().propertyWindows().window(u"图片"_s));
         QVERIFY(e.handlesShown());
 
-        // The layers list holds both, in the order of the code.
+        // The layers list holds both, in the order of the code, with their places.
         QCOMPARE(panel.layersList()->count(), 2);
-        QCOMPARE(panel.layersList()->item(1)->text(), u"2 号图片"_s);
+        QCOMPARE(panel.layersList()->item(0)->text(), u"1 号图片　(10, 10) 120×120"_s);
+        QCOMPARE(panel.layersList()->item(1)->text(), u"2 号图片　(30, 30) 120×120"_s);
 
         // "检查" on demand, after the owner saved it: nothing to say.
         savePicture(e, 3, {200, 10}, u"https://img.example/q.jpg"_s);
