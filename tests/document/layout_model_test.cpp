@@ -87,7 +87,7 @@ void randomCommand(LayoutModel& model, std::mt19937& rng) {
     const std::vector<const KindInfo*> kinds = canvasKinds();
     const ItemId id = anyItem(model, rng);
     const QPoint place(static_cast<int>(rng() % 900) - 50, static_cast<int>(rng() % 700));
-    switch (rng() % 9) {
+    switch (rng() % 11) {
     case 0:
     case 1:
         model.addComponent(kinds[rng() % kinds.size()]->kind, place);
@@ -110,6 +110,28 @@ void randomCommand(LayoutModel& model, std::mt19937& rng) {
     case 7:
         if (id) model.showGroup(id, rng() % 2, rng() % 2);
         break;
+    case 9: {
+        // Several items moved together, as a group drag or an alignment.
+        std::vector<std::pair<ItemId, QRect>> places;
+        for (int k = 0; k < 3; ++k)
+            if (const ItemId other = anyItem(model, rng))
+                places.emplace_back(other, model.find(other)->item.geometry.translated(static_cast<int>(rng() % 21) - 10, 5));
+        model.setGeometries(places, u"对齐"_s);
+        break;
+    }
+    case 10: {
+        // A copy of the first component's group and a text, pasted 10 px on.
+        LayoutFile copy;
+        const LayoutFile now = model.file();
+        if (!now.components.empty()) {
+            copy.components.push_back(now.components.front());
+            for (std::size_t k = 1; k < now.components.size() && leaderOfCompanion(now.components[k].cells[col::Kind]); ++k)
+                copy.components.push_back(now.components[k]);
+        }
+        if (!now.texts.empty()) copy.texts.push_back(now.texts.back());
+        model.append(copy, {10, 10}, u"粘贴"_s);
+        break;
+    }
     case 8: {
         QStringList row = moduleRow();
         row[modcol::Height] = QString::number(300 + rng() % 900);
@@ -295,4 +317,26 @@ TEST(LayoutModel, StepsOfOneFieldMergeIntoOne) {
     model.undoStack().undo();
     model.undoStack().undo();
     EXPECT_EQ(model.find(picture)->item.geometry, QRect(0, 0, 120, 120));
+}
+
+// A pasted carousel is a group of its own: its own identities, its file,
+// no numbers of the original's, and a saved one keeps its shifted place.
+TEST(LayoutModel, PastedItemsAreNewAndKeepTheirShiftedPlace) {
+    std::mt19937 rng(13);
+    LayoutModel model;
+    const ItemId carousel = model.addComponent(kind::Carousel, {10, 20});
+    saveAsAWindowWould(model, carousel, rng);
+    model.keepNumbers({{2, {42}}});
+    const LayoutFile copy = model.file();
+
+    const std::vector<ItemId> ids = model.append(copy, {10, 10}, u"粘贴"_s);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(model.numberOf(ids[0]), 5);
+    EXPECT_TRUE(model.numbers(ids[0]).empty());
+    EXPECT_EQ(model.find(ids[0])->item.geometry, copy.components[0].geometry.translated(10, 10));
+    EXPECT_EQ(model.find(ids[2])->item.geometry, copy.components[2].geometry.translated(10, 10));
+    EXPECT_EQ(model.find(ids[0])->item.settings.at(u"距左"_s), u"20"_s);
+    EXPECT_EQ(model.find(ids[0])->item.settings.at(u"图片1"_s), copy.components[0].settings.at(u"图片1"_s));
+    model.undoStack().undo();
+    EXPECT_TRUE(model.file() == copy);
 }
