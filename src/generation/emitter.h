@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ public:
                 RandomSource& random, std::vector<int>* kept = nullptr)
         : layer_(layer), row_(row), folder_(folder), code_(code), statuses_(statuses), random_(random), kept_(kept) {}
 
+    // The numbers of every row, kept by row: this row's entry is made only
+    // when it draws, so that rows drawing nothing cost nothing.
+    void keepIn(std::map<int, std::vector<int>>* byRow) { keptByRow_ = byRow; }
+
     int row() const { return row_; }
     // A cell of the current row.
     const QString& cell(int column) const { return layer_.getCell(row_, column); }
@@ -70,6 +75,7 @@ public:
     // A uniform integer in [low, high]: the component's kept number when it
     // has one in that range, otherwise a new draw, kept from then on.
     int random(int low, int high) {
+        if (!kept_ && keptByRow_) kept_ = &(*keptByRow_)[row_];
         if (!kept_) return random_.uniform(low, high);
         const std::size_t k = drawn_++;
         if (k < kept_->size() && (*kept_)[k] >= low && (*kept_)[k] <= high) return (*kept_)[k];
@@ -89,6 +95,7 @@ private:
     QStringList& statuses_;
     RandomSource& random_;
     std::vector<int>* kept_;
+    std::map<int, std::vector<int>>* keptByRow_ = nullptr;
     std::size_t drawn_ = 0;
 };
 

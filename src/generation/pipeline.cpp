@@ -85,8 +85,8 @@ GenerationResult generate(const GenerationInput& in) {
     out.statuses << kStatusComponents;
 
     auto run = [&](Emitter emitter, const Layer& layer, int row) {
-        std::vector<int>* kept = in.keptNumbers && &layer == &in.components ? &(*in.keptNumbers)[row] : nullptr;
-        EmitContext ctx(layer, row, in.settings, code, out.statuses, in.random, kept);
+        EmitContext ctx(layer, row, in.settings, code, out.statuses, in.random);
+        if (&layer == &in.components) ctx.keepIn(in.keptNumbers);
         out.emitterState = kEmitterPaused;
         emitter(ctx);
         out.emitterState = kEmitterStarted;
