@@ -63,19 +63,23 @@ Session& session() {
     return s;
 }
 
+// Undoes and redoes the newest step over and over; per step: an undo or a redo.
+void undoAndRedo(benchmark::State& state, MainWindow& w) {
+    for (auto _ : state) {
+        w.history().stack().undo();
+        w.history().stack().redo();
+    }
+    state.counters["ms_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_UndoRedoOfAMove500(benchmark::State& state) {
     Session& s = session();
     MainWindow& w = *s.window;
     QWidget* item = w.document().items.at(2).data();
     item->move(item->pos() + QPoint(1, 1));
     w.history().checkpoint(u"移动"_s);
-    for (auto _ : state) {
-        w.history().stack().undo();
-        w.history().stack().redo();
-    }
-    // Per step: an undo or a redo.
-    state.counters["ms_per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    undoAndRedo(state, w);
 }
 BENCHMARK(BM_UndoRedoOfAMove500)->Unit(benchmark::kMillisecond);
 
@@ -85,29 +89,19 @@ void BM_UndoRedoOfAnAdd500(benchmark::State& state) {
     Session& s = session();
     MainWindow& w = *s.window;
     w.addComponent(*findKind(kind::Picture));
-    for (auto _ : state) {
-        w.history().stack().undo();
-        w.history().stack().redo();
-    }
-    state.counters["ms_per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    undoAndRedo(state, w);
     w.history().stack().undo();
 }
 BENCHMARK(BM_UndoRedoOfAnAdd500)->Unit(benchmark::kMillisecond);
 
-// Undoing the removal of the middle component builds the half after it again.
+// Undoing the removal of the middle component builds it alone again.
 void BM_UndoRedoOfARemovalInTheMiddle500(benchmark::State& state) {
     Session& s = session();
     MainWindow& w = *s.window;
     w.document().selection.item = w.document().items.at(250);
     w.document().selection.canvasItemFlag = 1;
     w.removeSelected();
-    for (auto _ : state) {
-        w.history().stack().undo();
-        w.history().stack().redo();
-    }
-    state.counters["ms_per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    undoAndRedo(state, w);
     w.history().stack().undo();
 }
 BENCHMARK(BM_UndoRedoOfARemovalInTheMiddle500)->Unit(benchmark::kMillisecond);

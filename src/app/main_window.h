@@ -22,6 +22,7 @@
 #include <QSize>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -183,6 +184,10 @@ private:
     // The model takes the places `items` were moved to, as one step named
     // `what`; steps with the same non-empty `mergeKey` in a row make one.
     void commitPlaces(const std::vector<QWidget*>& items, const QString& what, const QString& mergeKey = {});
+    // Moves the selected items to the places `arrange` gives for their
+    // rectangles, as one step named `what`.
+    void placeSelection(const std::function<std::vector<QPoint>(const std::vector<QRect>&)>& arrange,
+                        const QString& what);
     // The place the module takes on the canvas, in canvas pixels.
     QRect moduleArea() const;
     // LayoutFiles::Host

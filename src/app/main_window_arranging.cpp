@@ -106,31 +106,28 @@ void MainWindow::nudge(QPoint step) {
 void MainWindow::alignSelection(Alignment alignment) {
     const QList<QWidget*> selected = interaction_->selectedItems();
     if (selected.size() < 2) return;
-    std::vector<QRect> rects;
-    for (QWidget* w : selected) rects.push_back(w->geometry());
-    const std::vector<QPoint> places = aligned(rects, alignment);
-    for (int i = 0; i < selected.size(); ++i) {
-        const QPoint delta = places[static_cast<std::size_t>(i)] - rects[static_cast<std::size_t>(i)].topLeft();
-        selected[i]->move(selected[i]->pos() + delta);
-        editing_->moveCompanions(selected[i], delta);
-    }
-    interaction_->selectionMoved();
-    commitPlaces(interaction_->movingItems(), u"对齐"_s);
+    placeSelection([alignment](const std::vector<QRect>& rects) { return aligned(rects, alignment); }, u"对齐"_s);
 }
 
 void MainWindow::distributeSelection(bool horizontally) {
+    if (interaction_->selectedItems().size() < 3) return;
+    placeSelection([horizontally](const std::vector<QRect>& rects) { return distributed(rects, horizontally); },
+                   u"分布"_s);
+}
+
+void MainWindow::placeSelection(const std::function<std::vector<QPoint>(const std::vector<QRect>&)>& arrange,
+                                const QString& what) {
     const QList<QWidget*> selected = interaction_->selectedItems();
-    if (selected.size() < 3) return;
     std::vector<QRect> rects;
     for (QWidget* w : selected) rects.push_back(w->geometry());
-    const std::vector<QPoint> places = distributed(rects, horizontally);
+    const std::vector<QPoint> places = arrange(rects);
     for (int i = 0; i < selected.size(); ++i) {
         const QPoint delta = places[static_cast<std::size_t>(i)] - rects[static_cast<std::size_t>(i)].topLeft();
         selected[i]->move(selected[i]->pos() + delta);
         editing_->moveCompanions(selected[i], delta);
     }
     interaction_->selectionMoved();
-    commitPlaces(interaction_->movingItems(), u"分布"_s);
+    commitPlaces(interaction_->movingItems(), what);
 }
 
 void MainWindow::itemsMoved(const std::vector<QWidget*>& items) { commitPlaces(items, u"移动"_s); }

@@ -374,17 +374,25 @@ void LayoutModel::placeInRun(std::vector<ModelItem>& run, int offset, ItemList l
     }
 }
 
-bool LayoutModel::setGeometry(ItemId id, const QRect& geometry, const QString& mergeKey) {
+std::optional<LayoutModel::Run> LayoutModel::runOf(ItemId id, int* offset) const {
     const std::optional<ItemList> list = listOf(id);
-    if (!list) return false;
+    if (!list) return std::nullopt;
     const int index = numberOf(id) - (*list == ItemList::Components ? 2 : 1);
     const auto [first, count] = *list == ItemList::Components ? groupRun(index) : std::pair{index, 1};
     const std::vector<ModelItem>& v = items(*list);
     Run run{.list = *list, .first = first};
     run.before.assign(v.begin() + first, v.begin() + first + count);
     run.after = run.before;
-    placeInRun(run.after, index - first, *list, geometry);
-    return push(u"移动或缩放"_s, std::move(run), mergeKey.isEmpty() ? QString() : mergeKey + QString::number(id));
+    *offset = index - first;
+    return run;
+}
+
+bool LayoutModel::setGeometry(ItemId id, const QRect& geometry, const QString& mergeKey) {
+    int offset = 0;
+    std::optional<Run> run = runOf(id, &offset);
+    if (!run) return false;
+    placeInRun(run->after, offset, run->list, geometry);
+    return push(u"移动或缩放"_s, std::move(*run), mergeKey.isEmpty() ? QString() : mergeKey + QString::number(id));
 }
 
 bool LayoutModel::setGeometries(const std::vector<std::pair<ItemId, QRect>>& places, const QString& text,
@@ -452,15 +460,11 @@ std::vector<ItemId> LayoutModel::append(const LayoutFile& fragment, QPoint shift
 
 bool LayoutModel::saveItem(ItemId id, const QStringList& cells, const std::vector<std::pair<QString, QString>>& keys,
                            const QRect& geometry) {
-    const std::optional<ItemList> list = listOf(id);
-    if (!list) return false;
-    const int index = numberOf(id) - (*list == ItemList::Components ? 2 : 1);
-    const auto [first, count] = *list == ItemList::Components ? groupRun(index) : std::pair{index, 1};
-    const std::vector<ModelItem>& v = items(*list);
-    Run run{.list = *list, .first = first};
-    run.before.assign(v.begin() + first, v.begin() + first + count);
-    run.after = run.before;
-    StoredItem& target = run.after[static_cast<std::size_t>(index - first)].item;
+    int offset = 0;
+    std::optional<Run> found = runOf(id, &offset);
+    if (!found) return false;
+    Run run = std::move(*found);
+    StoredItem& target = run.after[static_cast<std::size_t>(offset)].item;
     // The kind stays what it is: a save writes the fields of its row.
     const QString kind = target.cells.value(col::Kind);
     for (int c = 0; c < std::min(cells.size(), target.cells.size()); ++c) target.cells[c] = cells[c];
@@ -469,7 +473,7 @@ bool LayoutModel::saveItem(ItemId id, const QStringList& cells, const std::vecto
     // The save stored its own geometry: the item and its companions only follow it.
     const QPoint delta = geometry.topLeft() - target.geometry.topLeft();
     target.geometry = geometry;
-    if (index == first)
+    if (offset == 0)
         for (std::size_t i = 1; i < run.after.size(); ++i) run.after[i].item.geometry.translate(delta);
     return push(u"保存设置"_s, std::move(run));
 }

@@ -160,6 +160,9 @@ private:
     // The run of the group item `index` of the components belongs to
     // (first index, count); the item alone when it is in no group.
     std::pair<int, int> groupRun(int index) const;
+    // The run of `id`'s group (the item alone when it is in none), before
+    // and after alike; `offset` gets the item's place in it.
+    std::optional<Run> runOf(ItemId id, int* offset) const;
     bool push(const QString& text, Run run, const QString& mergeKey = {});
     bool pushModule(const QString& text, const QStringList& after);
     bool pushRuns(const QString& text, std::vector<Run> runs, std::optional<std::pair<QStringList, QStringList>> module,

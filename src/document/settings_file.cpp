@@ -410,21 +410,11 @@ void SettingsFolder::followInsertion(const QStringList& prefixes, int first, int
             folder.remove(target);
             clean = folder.rename(name, target) && clean;
         }
-        auto& files = known(prefix).files;
-        std::unordered_map<int, SettingsSnapshot> moved;
-        for (auto it = files.begin(); it != files.end();) {
-            if (it->first < first) {
-                ++it;
-                continue;
-            }
-            if (clean) moved.emplace(it->first + count, std::move(it->second));
-            it = files.erase(it);
-        }
-        files.merge(moved);
+        followInMemory(prefix, first, -count, clean);
         // The numbers inserted have no file yet.
         const SettingsSnapshot missing = SettingsSnapshot::fromValues({}, false);
         if (clean)
-            for (int n = first; n < first + count; ++n) files.insert_or_assign(n, missing);
+            for (int n = first; n < first + count; ++n) known(prefix).files.insert_or_assign(n, missing);
     }
 }
 
@@ -487,14 +477,15 @@ void SettingsFolder::followInMemory(const QString& prefix, int first, int count,
     auto& files = known(prefix).files;
     // On disk file n (n >= first) now holds what file n + count held: the
     // same move here, and a number whose former content is not known is
-    // left to be read again.
+    // left to be read again. A negative count is an insertion: the files
+    // from `first` on moved up.
     std::unordered_map<int, SettingsSnapshot> moved;
     for (auto it = files.begin(); it != files.end();) {
         if (it->first < first) {
             ++it;
             continue;
         }
-        if (clean && it->first >= first + count) moved.emplace(it->first - count, std::move(it->second));
+        if (clean && it->first >= first + std::max(count, 0)) moved.emplace(it->first - count, std::move(it->second));
         it = files.erase(it);
     }
     files.merge(moved);

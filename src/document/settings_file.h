@@ -180,8 +180,9 @@ private:
     // After a write through file(): `written` is what the file now holds,
     // or null when the write failed and the file is to be read again.
     void remember(QStringView prefix, int number, const SettingsSnapshot* written) const;
-    // After followRemoval's renaming on disk; `clean` when every step of it
-    // succeeded, otherwise the files from `first` on are read again.
+    // After followRemoval's (or, with a negative count, followInsertion's)
+    // renaming on disk; `clean` when every step of it succeeded, otherwise
+    // the files from `first` on are read again.
     void followInMemory(const QString& prefix, int first, int count, bool clean) const;
     void forgetAll() const { known_.clear(); }
 
