@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -179,6 +180,8 @@ private:
     // selects them.
     // `sources`, when given, are the items its components were copied from:
     // the copies show their pictures.
+    // The selected items as a fragment to copy; none when nothing is selected.
+    std::optional<LayoutFile> selectedFragment(std::vector<QPointer<CanvasItem>>* sources);
     void pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what,
                        const std::vector<QPointer<CanvasItem>>& sources = {});
     // The model takes the places `items` were moved to, as one step named

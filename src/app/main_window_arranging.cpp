@@ -187,13 +187,20 @@ void MainWindow::selectAll() {
 
 // ---- copy and paste ----
 
-void MainWindow::copySelection() {
+std::optional<LayoutFile> MainWindow::selectedFragment(std::vector<QPointer<CanvasItem>>* sources) {
     const QList<QWidget*> selected = interaction_->selectedItems();
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty()) return std::nullopt;
+    LayoutFile fragment =
+        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings(), sources);
+    if (fragment.components.empty() && fragment.texts.empty()) return std::nullopt;
+    return fragment;
+}
+
+void MainWindow::copySelection() {
     std::vector<QPointer<CanvasItem>> sources;
-    const LayoutFile fragment =
-        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings(), &sources);
-    if (fragment.components.empty() && fragment.texts.empty()) return;
+    const std::optional<LayoutFile> copy = selectedFragment(&sources);
+    if (!copy) return;
+    const LayoutFile& fragment = *copy;
     const QByteArray bytes = writeLayoutFile(fragment, QCoreApplication::applicationVersion());
     copied_ = bytes;
     copiedFrom_ = sources;
@@ -226,13 +233,9 @@ void MainWindow::pasteClipboard() {
 }
 
 void MainWindow::duplicateSelection() {
-    const QList<QWidget*> selected = interaction_->selectedItems();
-    if (selected.isEmpty()) return;
     std::vector<QPointer<CanvasItem>> sources;
-    const LayoutFile fragment =
-        editing_->fragmentOf(std::vector<QWidget*>(selected.begin(), selected.end()), settings(), &sources);
-    if (fragment.components.empty() && fragment.texts.empty()) return;
-    pasteFragment(fragment, QPoint(kPasteStep, kPasteStep), u"复制一份"_s, sources);
+    if (const std::optional<LayoutFile> fragment = selectedFragment(&sources))
+        pasteFragment(*fragment, QPoint(kPasteStep, kPasteStep), u"复制一份"_s, sources);
 }
 
 void MainWindow::pasteFragment(const LayoutFile& fragment, QPoint shift, const QString& what,
