@@ -8,9 +8,11 @@ EditHistory::EditHistory(Capture capture, QObject* parent) : QObject(parent), ca
     });
 }
 
-// The stack clears itself when it goes: nothing follows then.
+// The stack clears itself when it goes, and whoever follows it may be half
+// gone already (the main window, whose child this is): nobody hears of it.
 EditHistory::~EditHistory() {
-    disconnect(&model_.undoStack(), nullptr, this, nullptr);
+    model_.undoStack().disconnect();
+    model_.disconnect();
     committing_ = true;
 }
 
