@@ -3,6 +3,7 @@
 #include "generation/preview.h"
 
 #include <QDir>
+#include <cstring>
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
@@ -256,11 +257,19 @@ void SettingsSnapshot::makeIndex() {
     if (values_.empty()) return;
     std::size_t size = 8;
     while (size < 2 * values_.size()) size *= 2;
-    index_.assign(size, nullptr);
-    for (const auto& entry : values_) {
-        std::size_t i = keyHash(entry.first) & (size - 1);
-        while (index_[i]) i = (i + 1) & (size - 1);
-        index_[i] = &entry;
+    index_.resize(size);
+    for (const auto& [key, value] : values_) {
+        const std::size_t h = keyHash(key);
+        std::size_t i = h & (size - 1);
+        while (index_[i].size != 0) i = (i + 1) & (size - 1);
+        Slot& slot = index_[i];
+        slot.hash = static_cast<std::uint32_t>(h);
+        slot.size = static_cast<std::uint32_t>(key.size()) + 1;
+        if (key.size() <= Slot::kInline)
+            std::memcpy(slot.key, key.utf16(), sizeof(char16_t) * static_cast<std::size_t>(key.size()));
+        else
+            slot.longKey = &key;
+        slot.value = value;
     }
 }
 
@@ -291,17 +300,14 @@ const QString& SettingsSnapshot::read(const QString& key) const {
     static const QString missing;
     if (index_.empty()) return missing;
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t i = keyHash(key) & mask;; i = (i + 1) & mask) {
-        const auto* entry = index_[i];
-        if (!entry) return missing;
-        // Keys are a few characters: compared here rather than by a call.
-        const QString& k = entry->first;
-        if (k.size() != key.size()) continue;
-        const QChar* a = k.constData();
-        const QChar* b = key.constData();
-        qsizetype j = 0;
-        while (j < key.size() && a[j] == b[j]) ++j;
-        if (j == key.size()) return entry->second;
+    const std::size_t h = keyHash(key);
+    const auto size = static_cast<std::uint32_t>(key.size()) + 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const Slot& slot = index_[i];
+        if (slot.size == 0) return missing;
+        if (slot.hash != static_cast<std::uint32_t>(h) || slot.size != size) continue;
+        const char16_t* stored = slot.longKey ? reinterpret_cast<const char16_t*>(slot.longKey->utf16()) : slot.key;
+        if (std::memcmp(stored, key.utf16(), sizeof(char16_t) * (size - 1)) == 0) return slot.value;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -89,9 +90,18 @@ private:
 
     std::map<QString, QString> values_;
     // The entries of values_ by a hash of their keys, open addressing: an
-    // emitter reads a dozen keys or more. The entries of a map stay where
-    // they are when the map is moved, so only a copy makes the index again.
-    std::vector<const std::pair<const QString, QString>*> index_;
+    // emitter reads a dozen keys or more. A slot holds the key's characters
+    // (the keys are short words) and a copy of the value, so that a read
+    // finds both in the slot instead of following the map's nodes.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t size = 0;  // of the key, plus one; 0: an empty slot
+        static constexpr int kInline = 8;
+        char16_t key[kInline] = {};  // the key, when it is that short
+        const QString* longKey = nullptr;  // otherwise the map's
+        QString value;
+    };
+    std::vector<Slot> index_;
     bool exists_ = false;
 };
 
