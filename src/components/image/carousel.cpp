@@ -76,13 +76,13 @@ const GbkTemplate kSlideTemplateGbk{kSlideTemplate};
 
 void emitCode(EmitContext& ctx) {
     const SettingsSnapshot& s = ctx.settings(kSettingsPrefix);
-    const QString width = s.read(key::Width);
+    const QString& width = s.read(key::Width);
     const GbkTemplate* templ = ctx.templateIfSaved(!width.isEmpty(), kTemplateGbk, kUnsavedSkipText);  // the carousel's own text
     if (!templ) return;
     // One number for the whole block, so that the widget's class references
     // name the classes of its own content, list and arrows.
     const QString random = QString::number(ctx.random(1, 100));
-    const QString height = s.read(key::Height);
+    const QString& height = s.read(key::Height);
 
     TemplateFill fill(*templ);
     fill.replace(u"距左", s.read(key::Left), 1)
@@ -102,15 +102,19 @@ void emitCode(EmitContext& ctx) {
         .replace(u"箭右左", s.read(key::RightArrowLeft), 1)
         .replace(u"箭右顶", s.read(key::RightArrowTop), 1);
 
-    TemplateFill slide(kSlideTemplateGbk);
-    slide.replace(u"图宽", width, 2).replace(u"图高", height, 2).replace(u"打开", s.read(key::Target), 1);
-
+    // Each slide is the slide template filled with the carousel's size and
+    // target, then with its own picture and link: one fill of five calls.
+    const QString& target = s.read(key::Target);
     const int n = slideCount(s.read(key::SlotCount));
     for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slot(k).slidePlace, {}, 1);
     for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slot(k).numberPlace, {}, 1);
     for (int i = 1; i <= n; ++i) {
-        TemplateFill one(slide.bytes());
-        one.replace(u"图片", s.read(slot(i).pictureKey), 1).replace(u"#链接", s.read(slot(i).linkKey), 1);
+        TemplateFill one(kSlideTemplateGbk);
+        one.replace(u"图宽", width, 2)
+            .replace(u"图高", height, 2)
+            .replace(u"打开", target, 1)
+            .replace(u"图片", s.read(slot(i).pictureKey), 1)
+            .replace(u"#链接", s.read(slot(i).linkKey), 1);
         fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
     ctx.append(fill);
