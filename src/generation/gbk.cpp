@@ -70,71 +70,47 @@ std::size_t writeReference(char* d, char32_t codePoint) {
     return static_cast<std::size_t>(end + 1 - d);
 }
 
-constexpr std::size_t kLongestReference = 10;  // "&#1114111;"
 
 }  // namespace
 
-void appendGbk(std::string& out, QStringView text) {
+std::size_t writeGbk(char* const out, QStringView text, bool* high) {
     const auto n = static_cast<std::size_t>(text.size());
-    if (n == 0) return;
     const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
-    if (n <= 64) {
-        // A short ASCII text (most cell values): narrowed on the stack and
-        // appended, without first making room in `out` and cutting it back.
-        char narrow[64];
-        unsigned any = 0;
-        std::size_t i = 0;
-#if defined(__SSE2__)
-        const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-        __m128i seen = _mm_setzero_si128();
-        for (; i + 8 <= n; i += 8) {
-            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-            seen = _mm_or_si128(seen, _mm_and_si128(units, high));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(narrow + i), _mm_packus_epi16(units, units));
-        }
-        any = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(seen, _mm_setzero_si128()))) ^ 0xFFFFu;
-#endif
-        for (; i < n; ++i) {
-            any |= src[i] & 0xFF80u;
-            narrow[i] = static_cast<char>(src[i]);
-        }
-        if (any == 0) {
-            out.append(narrow, n);
-            return;
-        }
-    }
+    char* d = out;
+    std::size_t i = 0;
+    bool wide = false;
     const GbkTables* t = nullptr;
-    std::size_t w = out.size();
-    // Two bytes a unit hold every character GBK has; a reference makes more room.
-    out.resize(w + 2 * n);
-    char* d = out.data();
-    for (std::size_t i = 0; i < n;) {
-        // Runs of ASCII, four units at a time.
-        while (i + 4 <= n) {
-            std::uint64_t units;
-            std::memcpy(&units, src + i, 8);
-            if (units & 0xFF80FF80FF80FF80ULL) break;
-            d[w] = static_cast<char>(src[i]);
-            d[w + 1] = static_cast<char>(src[i + 1]);
-            d[w + 2] = static_cast<char>(src[i + 2]);
-            d[w + 3] = static_cast<char>(src[i + 3]);
-            w += 4;
-            i += 4;
+    while (i < n) {
+        // Runs of ASCII, eight units at a time: narrowed and stored whole,
+        // the store kept only as far as the units were ASCII.
+#if defined(__SSE2__)
+        const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
+        while (i + 8 <= n) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(units, units));
+            const auto ascii = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())));
+            if (ascii != 0xFFFFu) {
+                const auto run = static_cast<std::size_t>(__builtin_ctz(~ascii)) / 2;
+                d += run;
+                i += run;
+                break;
+            }
+            d += 8;
+            i += 8;
         }
+#endif
+        while (i < n && src[i] < 0x80) *d++ = static_cast<char>(src[i++]);
         if (i >= n) break;
         const char16_t u = src[i];
-        if (u < 0x80) {
-            d[w++] = static_cast<char>(u);
-            ++i;
-            continue;
-        }
         if (!t) t = &tables();
         const std::uint16_t code = QChar::isSurrogate(u) ? 0 : t->encode[u];
         if (code != 0) {
-            d[w] = static_cast<char>(code >> 8);
-            d[w + 1] = static_cast<char>(code & 0xFF);
-            w += 2;
+            d[0] = static_cast<char>(code >> 8);
+            d[1] = static_cast<char>(code & 0xFF);
+            d += 2;
             ++i;
+            wide = true;
             continue;
         }
         char32_t codePoint = u;
@@ -144,14 +120,18 @@ void appendGbk(std::string& out, QStringView text) {
             used = 2;
         }
         i += used;
-        const std::size_t needed = w + kLongestReference + 2 * (n - i);
-        if (needed > out.size()) {
-            out.resize(needed);
-            d = out.data();
-        }
-        w += writeReference(d + w, codePoint);
+        d += writeReference(d, codePoint);
     }
-    out.resize(w);
+    if (high) *high = wide;
+    return static_cast<std::size_t>(d - out);
+}
+
+void appendGbk(std::string& out, QStringView text) {
+    const auto n = static_cast<std::size_t>(text.size());
+    if (n == 0) return;
+    const std::size_t w = out.size();
+    out.resize(w + gbkRoom(n));
+    out.resize(w + writeGbk(out.data() + w, text));
 }
 
 std::string toGbk(QStringView text) {
@@ -161,13 +141,11 @@ std::string toGbk(QStringView text) {
     return out;
 }
 
-QString fromGbk(std::string_view bytes) {
+std::size_t decodeGbk(char16_t* const out, std::string_view bytes, bool* cut) {
     const GbkTables* t = nullptr;
-    // Never more characters than bytes: written in place, then cut to size.
-    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    qsizetype n = 0;
+    char16_t* d = out;
     const std::size_t size = bytes.size();
+    if (cut) *cut = false;
     for (std::size_t i = 0; i < size; ++i) {
         // Generated code is mostly ASCII: sixteen or eight bytes at a time
         // while it is.
@@ -176,9 +154,9 @@ QString fromGbk(std::string_view bytes) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
             if (_mm_movemask_epi8(chunk) != 0) break;
             const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(chunk, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(chunk, zero));
-            n += 16;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(chunk, zero));
+            d += 16;
             i += 16;
         }
 #endif
@@ -186,29 +164,42 @@ QString fromGbk(std::string_view bytes) {
             std::uint64_t word;
             std::memcpy(&word, bytes.data() + i, 8);
             if (word & 0x8080808080808080ULL) break;
-            for (int k = 0; k < 8; ++k) d[n + k] = static_cast<unsigned char>(bytes[i + k]);
-            n += 8;
+            for (int k = 0; k < 8; ++k) d[k] = static_cast<unsigned char>(bytes[i + k]);
+            d += 8;
             i += 8;
         }
         if (i >= size) break;
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            d[n++] = b;
+            *d++ = b;
             continue;
         }
-        if (!t) t = &tables();
-        if (b >= 0x81 && b <= 0xFE && i + 1 < size) {
-            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-            const char16_t u = t->decode[(b << 8) | trail];
-            if (u != 0) {
-                d[n++] = u;
-                ++i;
-                continue;
+        if (b >= 0x81 && b <= 0xFE) {
+            if (i + 1 < size) {
+                if (!t) t = &tables();
+                const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+                const char16_t u = t->decode[(b << 8) | trail];
+                if (u != 0) {
+                    *d++ = u;
+                    ++i;
+                    continue;
+                }
+            } else if (cut) {
+                *cut = true;
+                break;
             }
         }
-        d[n++] = 0xFFFD;
+        *d++ = 0xFFFD;
     }
-    out.truncate(n);
+    return static_cast<std::size_t>(d - out);
+}
+
+char16_t gbkPair(unsigned char lead, unsigned char trail) { return tables().decode[(lead << 8) | trail]; }
+
+QString fromGbk(std::string_view bytes) {
+    // Never more characters than bytes: written in place, then cut to size.
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    out.truncate(static_cast<qsizetype>(decodeGbk(reinterpret_cast<char16_t*>(out.data()), bytes)));
     return out;
 }
 

@@ -16,9 +16,23 @@ namespace vitrine {
 // The output holds only ASCII bytes and two-byte characters whose first byte
 // is 0x81..0xFE, which is what the substitution scan relies on.
 void appendGbk(std::string& out, QStringView text);
+// The same bytes written at `d`, which has room for gbkRoom(text.size())
+// bytes; returns how many were written. `high` (may be null) tells whether
+// any written byte is 0x80 or more.
+std::size_t writeGbk(char* d, QStringView text, bool* high = nullptr);
+// Room writeGbk() may use for `units` UTF-16 units: a lone surrogate is
+// written as an eight-byte reference, and whole blocks of eight are stored.
+constexpr std::size_t gbkRoom(std::size_t units) { return 8 * units + 8; }
 std::string toGbk(QStringView text);
 
 // Decodes GBK bytes. A byte sequence that is not GBK becomes U+FFFD.
 QString fromGbk(std::string_view bytes);
+// The same characters written at `d`, which has room for bytes.size()
+// units; returns how many were written. With `cut` non-null, a first byte of
+// a pair that ends the bytes is left out and *cut set, so that the bytes
+// after it decode as if they followed it directly; otherwise it is U+FFFD.
+std::size_t decodeGbk(char16_t* d, std::string_view bytes, bool* cut = nullptr);
+// The character of the pair `lead`, `trail`; 0 when the pair is not GBK.
+char16_t gbkPair(unsigned char lead, unsigned char trail);
 
 }  // namespace vitrine

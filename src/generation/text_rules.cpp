@@ -1,6 +1,8 @@
 #include "generation/text_rules.h"
 
+#include "generation/code_sink.h"
 #include "generation/gbk.h"
+#include "generation/preview.h"
 
 #include <algorithm>
 #include <array>
@@ -176,6 +178,10 @@ namespace {
 // clear it first.
 thread_local std::vector<std::string> tSpareBuffers;
 
+// Buffers of values of finished fills, kept at their full size: the room
+// past a fill's values is written without being cleared first.
+thread_local std::vector<std::string> tSpareValues;
+
 std::string spareBuffer() {
     if (tSpareBuffers.empty()) return {};
     std::string s = std::move(tSpareBuffers.back());
@@ -209,16 +215,33 @@ constexpr std::size_t kMostPlaceholders = 4096;
 // Fills of this thread with calls noted and not yet carried out.
 thread_local int tFillsWithSteps = 0;
 
-const std::string& placeholderGbk(QStringView placeholder) {
-    auto& recent = tPlaceholders.recent;
-    auto& converted = tPlaceholders.converted;
+// Whether the `n` units at `a` and `b` are the same; placeholders are a few
+// units long, compared here rather than by a call.
+inline bool sameUnits(const char16_t* a, const char16_t* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+const std::string& convertPlaceholder(QStringView placeholder);
+
+inline const std::string& placeholderGbk(QStringView placeholder) {
+    const auto* at = reinterpret_cast<const char16_t*>(placeholder.utf16());
+    const auto n = static_cast<std::size_t>(placeholder.size());
+    const auto h = reinterpret_cast<std::uintptr_t>(at) * 0x9E3779B97F4A7C15ULL;
+    const ConvertedPlaceholders::Recent& slot = tPlaceholders.recent[(h >> 56) % tPlaceholders.recent.size()];
+    if (slot.at == at && slot.words.size() == n && sameUnits(slot.words.data(), at, n)) return *slot.gbk;
+    return convertPlaceholder(placeholder);
+}
+
+const std::string& convertPlaceholder(QStringView placeholder) {
     const std::u16string_view key(reinterpret_cast<const char16_t*>(placeholder.utf16()),
                                   static_cast<std::size_t>(placeholder.size()));
-    ConvertedPlaceholders::Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 1) % recent.size()];
-    if (slot.at == key.data() && slot.words == key) return *slot.gbk;
+    auto& converted = tPlaceholders.converted;
     auto it = converted.find(key);
     if (it == converted.end()) it = converted.emplace(std::u16string(key), toGbk(placeholder)).first;
-    slot = {key.data(), it->first, &it->second};
+    const auto h = reinterpret_cast<std::uintptr_t>(key.data()) * 0x9E3779B97F4A7C15ULL;
+    tPlaceholders.recent[(h >> 56) % tPlaceholders.recent.size()] = {key.data(), it->first, &it->second};
     return it->second;
 }
 
@@ -312,6 +335,16 @@ struct Plan {
     };
     std::vector<Firsts> firstBytes;
     std::size_t planBytes = 0;  // bytes of the result taken from `bytes`
+    // The pieces from `bytes` as the page's text and as the clipboard's,
+    // by piece; usable when every such piece decodes by itself.
+    struct Forms {
+        std::uint32_t pageFrom, pageSize, textFrom, textSize;
+    };
+    bool formsUsable = false;
+    std::vector<Forms> forms;
+    std::string pageBytes;
+    std::u16string textUnits;
+    std::size_t pagePlanBytes = 0, textPlanUnits = 0;
 };
 
 inline std::string_view placeholderOf(const TemplateFill::Step& s, const std::string& values) {
@@ -320,6 +353,36 @@ inline std::string_view placeholderOf(const TemplateFill::Step& s, const std::st
 }
 inline std::string_view valueOf(const TemplateFill::Step& s, const std::string& values) {
     return std::string_view(values).substr(s.valueAt, s.valueSize);
+}
+
+// The page text and the clipboard text of the plan's own pieces. A piece
+// whose bytes end in the first byte of a pair would decode with the byte
+// after it: such a plan writes its bytes alone.
+void makeForms(Plan& plan) {
+    plan.forms.assign(plan.pieces.size(), {});
+    plan.formsUsable = true;
+    std::string page;
+    std::u16string text;
+    for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
+        const Plan::Piece& p = plan.pieces[i];
+        if (p.step >= 0) continue;
+        const std::string_view bytes = std::string_view(plan.bytes).substr(p.from, p.size);
+        page.resize(preview::escapedSize(bytes) + 16);
+        page.resize(static_cast<std::size_t>(preview::writeEscaped(page.data(), bytes) - page.data()));
+        text.resize(bytes.size());
+        bool cut = false;
+        text.resize(decodeGbk(text.data(), bytes, &cut));
+        if (cut) plan.formsUsable = false;
+        plan.forms[i] = {static_cast<std::uint32_t>(plan.pageBytes.size()), static_cast<std::uint32_t>(page.size()),
+                         static_cast<std::uint32_t>(plan.textUnits.size()), static_cast<std::uint32_t>(text.size())};
+        plan.pageBytes += page;
+        plan.textUnits += text;
+    }
+    plan.pagePlanBytes = plan.pageBytes.size();
+    plan.textPlanUnits = plan.textUnits.size();
+    // Room for copyPiece() past the ends.
+    plan.pageBytes.append(kSlack, '\0');
+    plan.textUnits.append(kSlack, u'\0');
 }
 
 void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
@@ -428,6 +491,8 @@ void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateF
         i = j;
     }
 
+    makeForms(plan);
+
     Plan::Firsts seen;
     auto add = [&seen](unsigned char b) {
         if (seen.has(b)) return;
@@ -495,12 +560,14 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         // Sixteen bytes at a time, looking only at those a placeholder may
         // start with; the last block reads into the room the values have
         // past their end (kSlack bytes) and looks only at the value's bytes.
+        const bool high = first.high && steps[k].valueHigh;
+        if (first.few && !high && first.asciiCount == 0) continue;
         if (first.few) {
             __m128i ascii[4];
             for (int a = 0; a < first.asciiCount; ++a) ascii[a] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
             for (; x < v.size(); x += 16) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + x));
-                unsigned mask = first.high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
+                unsigned mask = high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
                 for (int a = 0; a < first.asciiCount; ++a)
                     mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[a])));
                 if (v.size() - x < 16) mask &= (1u << (v.size() - x)) - 1;
@@ -551,18 +618,19 @@ struct FillSite {
     const char* templ = nullptr;
     std::size_t size = 0;
     const char* firstPlaceholder = nullptr;
-    int calls = 0;
+    int calls = 0;  // unused
     std::uint64_t expanded = 0;
     const Plan* plan = nullptr;
     std::uint64_t epoch = 0;
 };
 
-FillSite& fillSite(std::string_view templ, const TemplateFill::Step* steps, int m) {
-    thread_local std::array<FillSite, 64> sites;
-    const char* first = m > 0 ? steps[0].placeholder : nullptr;
-    FillSite& s = sites[((reinterpret_cast<std::uintptr_t>(templ.data()) >> 4) ^ static_cast<std::uintptr_t>(m)) % sites.size()];
-    if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != first || s.calls != m)
-        s = {templ.data(), templ.size(), first, m, 0, nullptr, 0};
+FillSite& fillSite(std::string_view templ, const char* firstPlaceholder) {
+    thread_local std::array<FillSite, 256> sites;
+    const auto at = (reinterpret_cast<std::uintptr_t>(templ.data()) >> 4) ^
+                    (reinterpret_cast<std::uintptr_t>(firstPlaceholder) >> 3) * 0x9E3779B1u;
+    FillSite& s = sites[(at ^ (at >> 8)) % sites.size()];
+    if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != firstPlaceholder)
+        s = {templ.data(), templ.size(), firstPlaceholder, 0, 0, nullptr, 0};
     return s;
 }
 
@@ -582,6 +650,23 @@ bool samePlan(const Plan& p, std::string_view templ, bool lasting, const Templat
         if (((expanded >> k) & 1) &&
             std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values))
             return false;
+    }
+    return true;
+}
+
+// Whether `p`, whose calls are those noted (compared as they were noted),
+// holds for this template and these values.
+bool trackedPlanHolds(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+                      const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
+    if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
+        p.templateSize != templ.size())
+        return false;
+    if (!(lasting && p.lastingTemplate == templ.data()) && std::string_view(p.bytes).substr(0, p.templateSize) != templ)
+        return false;
+    for (std::uint64_t e = expanded; e != 0; e &= e - 1) {
+        const int k = __builtin_ctzll(e);
+        const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
+        if (std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values)) return false;
     }
     return true;
 }
@@ -656,41 +741,110 @@ TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), own
 TemplateFill::~TemplateFill() {
     if (stepCount_ != 0) --tFillsWithSteps;
     if (text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
-    if (values_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(values_));
+    if (!values_.empty() && tSpareValues.size() < 8) tSpareValues.push_back(std::move(values_));
 }
 
-void TemplateFill::note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean,
-                        int count) {
+namespace {
+
+// `n` UTF-16 units written at `d` as the ASCII bytes they are, when they all
+// are ASCII; false (and `d` partly written) otherwise. Reads only the units.
+inline bool narrowAscii(char* d, const char16_t* s, std::size_t n) {
+#if defined(__SSE2__)
+    if (n >= 8) {
+        const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+        __m128i seen = _mm_setzero_si128();
+        std::size_t i = 0;
+        for (; i + 8 < n; i += 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            seen = _mm_or_si128(seen, units);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(units, units));
+        }
+        // The last eight units, overlapping what was written.
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 8));
+        seen = _mm_or_si128(seen, units);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 8), _mm_packus_epi16(units, units));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(seen, high), _mm_setzero_si128())) == 0xFFFF;
+    }
+#endif
+    char16_t seen = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        seen |= s[i];
+        d[i] = static_cast<char>(s[i]);
+    }
+    return seen < 0x80;
+}
+
+}  // namespace
+
+char* TemplateFill::valuesRoom(std::size_t bytes) const {
+    const std::size_t needed = valuesEnd_ + bytes + kSlack;
+    if (values_.size() < needed) {
+        if (values_.empty() && !tSpareValues.empty()) {
+            values_ = std::move(tSpareValues.back());
+            tSpareValues.pop_back();
+        }
+        // Grown by halves at least, so that a fill of many values is not
+        // copied again and again.
+        if (values_.size() < needed) values_.resize(std::max(needed, values_.size() + values_.size() / 2 + 256));
+    }
+    return values_.data() + valuesEnd_;
+}
+
+[[gnu::always_inline]] inline void TemplateFill::note(const char* placeholder, std::string_view placeholderCopy,
+                                                      std::size_t valueAt, bool valueClean, bool valueHigh, int count) {
     if (stepCount_ == 0) ++tFillsWithSteps;
     Step& s = steps_[static_cast<std::size_t>(stepCount_++)];
     s.placeholder = placeholder;
     s.placeholderAt = 0;
     s.placeholderSize = static_cast<std::uint32_t>(placeholderCopy.size());
-    if (!placeholder) {
-        s.placeholderAt = static_cast<std::uint32_t>(values_.size());
-        values_.append(placeholderCopy);
-    }
     s.valueAt = static_cast<std::uint32_t>(valueAt);
-    s.valueSize = static_cast<std::uint32_t>(values_.size() - valueAt - (placeholder ? 0 : placeholderCopy.size()));
+    s.valueSize = static_cast<std::uint32_t>(valuesEnd_ - valueAt);
+    if (!placeholder) {
+        // A placeholder of the caller's was copied behind the value.
+        s.placeholderAt = static_cast<std::uint32_t>(valuesEnd_ - placeholderCopy.size());
+        s.valueSize = static_cast<std::uint32_t>(valuesEnd_ - valueAt - placeholderCopy.size());
+    }
     s.count = count;
     s.valueClean = valueClean;
+    s.valueHigh = valueHigh;
+    const int k = stepCount_ - 1;
+    if (s.valueSize == 0) emptyValues_ |= std::uint64_t{1} << k;
+    if (k == 0) {
+        const FillSite& site = fillSite(source_, placeholder);
+        track_ = site.epoch == tPlans.epoch ? site.plan : nullptr;
+        trackEpoch_ = tPlans.epoch;
+    }
+    if (track_) {
+        const auto& plan = *static_cast<const Plan*>(track_);
+        const auto at = static_cast<std::size_t>(k);
+        if (trackEpoch_ != tPlans.epoch || at >= plan.calls.size() || plan.calls[at].count != count ||
+            (!(placeholder && plan.calls[at].lasting == placeholder) && plan.calls[at].placeholder != placeholderCopy))
+            track_ = nullptr;
+    }
 }
 
 TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
     if (count <= 0 || placeholder.isEmpty()) return *this;  // Replace leaves the text as it is
     if (stepCount_ == kMaxSteps) settle();
     if (stepCount_ == 0) prunePlaceholders();
-    if (values_.empty() && values_.capacity() < 64) values_ = spareBuffer(), values_.clear();
     const std::string& ph = placeholderGbk(placeholder);
-    const std::size_t at = values_.size();
-    appendGbk(values_, value);
-    note(ph.data(), ph, at, true, count);
+    const std::size_t at = valuesEnd_;
+    const auto n = static_cast<std::size_t>(value.size());
+    const std::size_t room = gbkRoom(n);
+    char* d = values_.size() >= at + room + kSlack ? values_.data() + at : valuesRoom(room);
+    bool high = false;
+    // Most values are short ASCII text: narrowed in place.
+    if (n <= 64 && narrowAscii(d, reinterpret_cast<const char16_t*>(value.utf16()), n))
+        valuesEnd_ += n;
+    else
+        valuesEnd_ += writeGbk(d, value, &high);
+    note(ph.data(), ph, at, true, high, count);
     return *this;
 }
 
 TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count) {
     if (count <= 0 || placeholderGbk.empty()) return *this;
-    if (valueGbk.size() > (std::size_t{1} << 16) || values_.size() > (std::size_t{1} << 24)) {
+    if (valueGbk.size() > (std::size_t{1} << 16) || valuesEnd_ > (std::size_t{1} << 24)) {
         // A large value (a whole code being wrapped) goes in where it is,
         // instead of being copied to be noted.
         settle();
@@ -700,12 +854,13 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
         return *this;
     }
     if (stepCount_ == kMaxSteps) settle();
-    if (values_.empty() && values_.capacity() < 64) values_ = spareBuffer(), values_.clear();
-    const std::size_t at = values_.size();
-    values_.append(valueGbk);
-    // The value first, then the placeholder: note() finds the value's size
-    // from both.
-    note(nullptr, placeholderGbk, at, false, count);
+    const std::size_t at = valuesEnd_;
+    char* d = valuesRoom(valueGbk.size() + placeholderGbk.size());
+    if (!valueGbk.empty()) std::memcpy(d, valueGbk.data(), valueGbk.size());
+    valuesEnd_ += valueGbk.size();
+    std::memcpy(d + valueGbk.size(), placeholderGbk.data(), placeholderGbk.size());
+    valuesEnd_ += placeholderGbk.size();
+    note(nullptr, placeholderGbk, at, false, true, count);
     return *this;
 }
 
@@ -721,6 +876,78 @@ void TemplateFill::appendTo(std::string& out) {
     lasting_ = false;
 }
 
+const void* TemplateFill::choosePlan() const {
+    const int m = stepCount_;
+    const std::uint64_t emptyValues = emptyValues_;
+    FillSite& site = fillSite(source_, steps_[0].placeholder);
+    std::uint64_t expanded = site.expanded & ~emptyValues;
+    // A long template (an outer one from the template server) is filled
+    // once per generation: scanned by the rule, not worked out into a plan.
+    if (source_.size() > kLongestPlanned) return nullptr;
+    // Room past the values for whole blocks of kSlack bytes: misfit() and
+    // copyPiece() read into it.
+    valuesRoom(0);
+    const Plan* plan = nullptr;
+    // The plan every call agreed with as it was noted needs only its
+    // template and values checked.
+    const auto* tracked = static_cast<const Plan*>(track_);
+    if (tracked && trackEpoch_ == tPlans.epoch &&
+        trackedPlanHolds(*tracked, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded)) {
+        ++tPlans.used;
+        plan = tracked;
+        site.plan = plan;
+        site.epoch = tPlans.epoch;
+    }
+    for (;;) {
+        if (!plan) plan = planFor(site, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded);
+        if (!plan || !plan->usable) return nullptr;
+        const int k = misfit(*plan, steps_.data(), m, values_);
+        if (k < 0) break;
+        expanded |= std::uint64_t{1} << k;
+        plan = nullptr;
+    }
+    site.expanded = expanded;
+    return plan;
+}
+
+std::size_t TemplateFill::planSize(const void* planPtr) const {
+    const Plan& plan = *static_cast<const Plan*>(planPtr);
+    std::size_t size = plan.planBytes;
+    for (int k = 0; k < stepCount_; ++k)
+        size += plan.inserted[static_cast<std::size_t>(k)] * steps_[static_cast<std::size_t>(k)].valueSize;
+    return size;
+}
+
+void TemplateFill::writePlan(const void* planPtr, char* d) const {
+    // Pieces are short: each is copied as whole blocks of kSlack bytes,
+    // which the plan's bytes, the values and the result all have room for
+    // past their ends.
+    const Plan& plan = *static_cast<const Plan*>(planPtr);
+    const char* t = plan.bytes.data();
+    const char* v = values_.data();
+    for (const Plan::Piece& p : plan.pieces) {
+        if (p.step < 0) {
+            copyPiece(d, t + p.from, p.size);
+            d += p.size;
+        } else {
+            const Step& s = steps_[static_cast<std::size_t>(p.step)];
+            copyPiece(d, v + s.valueAt, s.valueSize);
+            d += s.valueSize;
+        }
+    }
+}
+
+void TemplateFill::finishSteps() const {
+    ownsSource_ = true;
+    source_ = text_;
+    lasting_ = false;
+    stepCount_ = 0;
+    --tFillsWithSteps;
+    valuesEnd_ = 0;
+    emptyValues_ = 0;
+    track_ = nullptr;
+}
+
 bool TemplateFill::settle(std::string* appendTo) const {
     const int m = stepCount_;
     if (m == 0) {
@@ -732,64 +959,22 @@ bool TemplateFill::settle(std::string* appendTo) const {
         }
         return false;
     }
-    std::uint64_t emptyValues = 0;
-    for (int k = 0; k < m; ++k)
-        if (steps_[static_cast<std::size_t>(k)].valueSize == 0) emptyValues |= std::uint64_t{1} << k;
-    FillSite& site = fillSite(source_, steps_.data(), m);
-    std::uint64_t expanded = site.expanded & ~emptyValues;
-    const Plan* plan = nullptr;
-    // A long template (an outer one from the template server) is filled
-    // once per generation: scanned by the rule, not worked out into a plan.
-    const bool planned = source_.size() <= kLongestPlanned;
-    // Room past the values for whole blocks of kSlack bytes: misfit() and
-    // copyPiece() read into it.
-    values_.append(kSlack, '\0');
-    while (planned) {
-        plan = planFor(site, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded);
-        if (!plan || !plan->usable) {
-            plan = nullptr;
-            break;
-        }
-        const int k = misfit(*plan, steps_.data(), m, values_);
-        if (k < 0) break;
-        expanded |= std::uint64_t{1} << k;
-    }
+    const void* plan = choosePlan();
     if (plan) {
-        site.expanded = expanded;
-        std::size_t size = plan->planBytes;
-        for (int k = 0; k < m; ++k)
-            size += plan->inserted[static_cast<std::size_t>(k)] * steps_[static_cast<std::size_t>(k)].valueSize;
-        // Pieces are short: each is copied as whole blocks of kSlack bytes,
-        // which the plan's bytes, the values and the result all have room
-        // for past their ends. Asked to append, the fill writes straight
-        // behind the text it is appended to.
-        std::string out;
-        if (!appendTo) {
-            out = ownsSource_ ? spareBuffer() : std::move(text_);
-            if (out.size() < size + kSlack) out.resize(size + kSlack);
-        }
-        const std::size_t base = appendTo ? appendTo->size() : 0;
-        if (appendTo) appendTo->resize(base + size + kSlack);
-        char* d = (appendTo ? appendTo->data() : out.data()) + base;
-        const char* t = plan->bytes.data();
-        const char* v = values_.data();
-        for (const Plan::Piece& p : plan->pieces) {
-            if (p.step < 0) {
-                copyPiece(d, t + p.from, p.size);
-                d += p.size;
-            } else {
-                const Step& s = steps_[static_cast<std::size_t>(p.step)];
-                copyPiece(d, v + s.valueAt, s.valueSize);
-                d += s.valueSize;
-            }
-        }
+        const std::size_t size = planSize(plan);
+        // Asked to append, the fill writes straight behind the text it is
+        // appended to.
         if (appendTo) {
+            const std::size_t base = appendTo->size();
+            appendTo->resize(base + size + kSlack);
+            writePlan(plan, appendTo->data() + base);
             appendTo->resize(base + size);
-            stepCount_ = 0;
-            --tFillsWithSteps;
-            values_.clear();
+            finishSteps();
             return true;
         }
+        std::string out = ownsSource_ ? spareBuffer() : std::move(text_);
+        if (out.size() < size + kSlack) out.resize(size + kSlack);
+        writePlan(plan, out.data());
         out.resize(size);
         if (ownsSource_ && text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
         text_ = std::move(out);
@@ -800,13 +985,116 @@ bool TemplateFill::settle(std::string* appendTo) const {
             ReplaceInPlace(text_, placeholderOf(s, values_), valueOf(s, values_), s.count);
         }
     }
-    ownsSource_ = true;
-    source_ = text_;
-    lasting_ = false;
-    stepCount_ = 0;
-    --tFillsWithSteps;
-    values_.clear();
+    finishSteps();
     return false;
+}
+
+namespace {
+
+// A value's page text and clipboard text at `page` and `text`, when it holds
+// neither "&", "<" nor a byte of 0x80 or more: then both are the value's
+// bytes. `value` has kSlack readable bytes past its end, `page` and `text`
+// room for 16 bytes and units past it.
+inline bool plainValueForms(char* page, char16_t* text, const char* value, std::size_t n) {
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), zero = _mm_setzero_si128();
+    unsigned odd = 0;
+    for (std::size_t x = 0; x < n; x += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value + x));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, lt)), chunk)));
+        if (n - x < 16) mask &= (1u << (n - x)) - 1;
+        odd |= mask;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(page + x), chunk);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + x), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + x + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    return odd == 0;
+#else
+    for (std::size_t x = 0; x < n; ++x) {
+        const auto b = static_cast<unsigned char>(value[x]);
+        if (b == '&' || b == '<' || b >= 0x80) return false;
+        page[x] = static_cast<char>(b);
+        text[x] = b;
+    }
+    return true;
+#endif
+}
+
+}  // namespace
+
+bool TemplateFill::writeForms(const void* planPtr, CodeSink& sink) const {
+    const Plan& plan = *static_cast<const Plan*>(planPtr);
+    const std::size_t size = planSize(planPtr);
+    if (!sink.forms()) {
+        writePlan(planPtr, sink.room(size, 0, 0).code);
+        sink.commit(size, 0, 0);
+        return true;
+    }
+    // A value's page text is at most five bytes a byte, its text a unit a byte.
+    const std::size_t valueBytes = size - plan.planBytes;
+    const CodeSink::Room room =
+        sink.room(size, plan.pagePlanBytes + 5 * valueBytes, plan.textPlanUnits + valueBytes);
+    char* d = room.code;
+    char* page = room.page;
+    char16_t* text = room.text;
+    const char* t = plan.bytes.data();
+    const char* pageBytes = plan.pageBytes.data();
+    const char16_t* textUnits = plan.textUnits.data();
+    const char* v = values_.data();
+    for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
+        const Plan::Piece& p = plan.pieces[i];
+        if (p.step < 0) {
+            const Plan::Forms& f = plan.forms[i];
+            copyPiece(d, t + p.from, p.size);
+            d += p.size;
+            copyPiece(page, pageBytes + f.pageFrom, f.pageSize);
+            page += f.pageSize;
+            copyPiece(reinterpret_cast<char*>(text), reinterpret_cast<const char*>(textUnits + f.textFrom),
+                      2 * std::size_t{f.textSize});
+            text += f.textSize;
+            continue;
+        }
+        const Step& s = steps_[static_cast<std::size_t>(p.step)];
+        const char* value = v + s.valueAt;
+        const std::size_t n = s.valueSize;
+        copyPiece(d, value, n);
+        d += n;
+        if (plainValueForms(page, text, value, n)) {
+            page += n;
+            text += n;
+            continue;
+        }
+        const std::string_view bytes(value, n);
+        page = preview::writeEscaped(page, bytes);
+        bool cut = false;
+        text += decodeGbk(text, bytes, &cut);
+        // A value ending in the first byte of a pair decodes with the byte
+        // after it: the fill's bytes are then appended as bytes.
+        if (cut) return false;
+    }
+    sink.commit(size, static_cast<std::size_t>(page - room.page), static_cast<std::size_t>(text - room.text));
+    return true;
+}
+
+void TemplateFill::appendTo(CodeSink& sink) {
+    bool written = false;
+    if (stepCount_ != 0) {
+        const void* plan = choosePlan();
+        written = plan &&
+                  (!sink.forms() || (static_cast<const Plan*>(plan)->formsUsable && sink.atCharacterStart())) &&
+                  writeForms(plan, sink);
+        if (written)
+            finishSteps();
+        else
+            settle();
+    }
+    // Otherwise the filled bytes, which the sink turns into the other forms.
+    if (!written) sink.append(source_);
+    text_.clear();
+    source_ = text_;
+    ownsSource_ = true;
+    lasting_ = false;
 }
 
 QString formatNumber(double value) {

@@ -11,6 +11,8 @@
 
 namespace vitrine {
 
+class CodeSink;
+
 // Replaces up to `count` occurrences of `placeholder` in `text`, all GBK bytes.
 // A match is tried only where a character starts (a byte of 0x80 or more
 // starts a two-byte character), ASCII letter bytes equal their other case
@@ -84,6 +86,8 @@ public:
     // Appends the filled text to `out`, written there directly where it
     // can be; the fill is left empty.
     void appendTo(std::string& out);
+    // The same into the three forms of the code.
+    void appendTo(CodeSink& sink);
 
     // One noted call: the placeholder and the value, either in values_ or
     // (for the program's own converted placeholders) where they always are.
@@ -93,15 +97,30 @@ public:
         std::uint32_t valueAt, valueSize;
         int count;
         bool valueClean;  // known to end at the end of a character
+        bool valueHigh;   // may hold a byte of 0x80 or more
     };
     static constexpr int kMaxSteps = 64;
 
 private:
-    void note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean, int count);
+    void note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean,
+              bool valueHigh, int count);
+    // Room for `bytes` more at the end of the values and kSlack bytes past
+    // them; where they go.
+    char* valuesRoom(std::size_t bytes) const;
     // Carries out the noted calls. With `appendTo`, a fill made by a plan
     // is written behind that text instead (true); otherwise the text is
     // settled here (false).
     bool settle(std::string* appendTo = nullptr) const;
+    // The plan that fills the noted calls with these values, or null; a
+    // plan is known here by address only.
+    const void* choosePlan() const;
+    std::size_t planSize(const void* plan) const;
+    void writePlan(const void* plan, char* d) const;
+    // Writes the three forms of the fill by its plan; false (and nothing
+    // written) where a value would not decode by itself.
+    bool writeForms(const void* plan, CodeSink& sink) const;
+    // The noted calls are carried out: the text is text_.
+    void finishSteps() const;
 
     // The filled text once settled; before, the template when it is owned.
     mutable std::string text_;
@@ -110,10 +129,18 @@ private:
     mutable bool ownsSource_ = false;
     // source_ is a GbkTemplate's bytes.
     mutable bool lasting_ = false;
-    // The noted calls' values and copied placeholders.
+    // The noted calls' values and copied placeholders, up to valuesEnd_:
+    // the bytes past it are room, written without being cleared first.
     mutable std::string values_;
+    mutable std::size_t valuesEnd_ = 0;
     mutable std::array<Step, kMaxSteps> steps_;
     mutable int stepCount_ = 0;
+    // Calls whose value is empty, a bit each.
+    mutable std::uint64_t emptyValues_ = 0;
+    // The plan the last fill of this template used, while every call noted
+    // so far is that plan's; null once one is not.
+    mutable const void* track_ = nullptr;
+    mutable std::uint64_t trackEpoch_ = 0;
 };
 
 // A computed number: at most 13 significant digits, no trailing zeros, exponent
