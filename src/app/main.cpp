@@ -1,6 +1,7 @@
 #include "app/builtin_pictures.h"
 #include "app/main_window.h"
 #include "document/settings_file.h"
+#include "generation/code_sink.h"
 #include "generation/template_source.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
+    vitrine::keepFreedMemory();
     QApplication app(argc, argv);
     app.setApplicationName(u"Vitrine"_s);
     app.setApplicationVersion(QStringLiteral(VITRINE_VERSION));

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace vitrine {
 
 CodeSink::CodeSink(bool forms, std::string_view pageBefore, std::size_t expectedBytes) : forms_(forms) {
@@ -94,6 +98,15 @@ QString CodeSink::takeText() {
     text_.resize(textEnd_);
     textEnd_ = 0;
     return std::move(text_);
+}
+
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    // Blocks up to 64 MB come from the heap and stay with the program, and
+    // the heap's top is given back only beyond 128 MB.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 }
 
 }  // namespace vitrine

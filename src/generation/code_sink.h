@@ -64,4 +64,10 @@ private:
     unsigned char cutLead_ = 0;
 };
 
+// Keeps memory the program frees for its next use instead of handing it
+// back to the system at once: every generation makes outputs of megabytes
+// and frees the last ones, and memory handed back and taken again costs a
+// page fault for every page of it. Call once at the start of the program.
+void keepFreedMemory();
+
 }  // namespace vitrine
