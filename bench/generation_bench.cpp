@@ -14,7 +14,6 @@
 #include "document/layer.h"
 #include "document/layout_model.h"
 #include "document/settings_file.h"
-#include "generation/code_sink.h"
 #include "generation/pipeline.h"
 #include "generation/template_set.h"
 
@@ -279,11 +278,4 @@ BENCHMARK(BM_MixedLayoutFromModel)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    vitrine::keepFreedMemory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

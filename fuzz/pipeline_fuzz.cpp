@@ -106,7 +106,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool knownEdition = edition == u"专业版"_s || edition == u"天猫版"_s || edition == u"基础版"_s;
     // The page carries the code as the text of a <template>, "&" and "<" as references.
     if (knownEdition && testsupport::splitPreview(r.preview).code != QByteArray::fromStdString(r.codeGbk)) std::abort();
-    // The clipboard's text, made beside the code, is the code decoded.
-    if (r.code != fromGbk(r.codeGbk)) std::abort();
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "app/builtin_pictures.h"
 #include "app/main_window.h"
 #include "document/settings_file.h"
-#include "generation/code_sink.h"
 #include "generation/template_source.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
-    vitrine::keepFreedMemory();
     QApplication app(argc, argv);
     app.setApplicationName(u"Vitrine"_s);
     app.setApplicationVersion(QStringLiteral(VITRINE_VERSION));

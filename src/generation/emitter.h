@@ -5,7 +5,6 @@
 
 #include "document/layer.h"
 #include "document/settings_file.h"
-#include "generation/code_sink.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
 
@@ -45,11 +44,7 @@ public:
     // again in order; what it draws anew is added to them.
     EmitContext(const Layer& layer, int row, const SettingsSource* folder, std::string& code, QStringList& statuses,
                 RandomSource& random, std::vector<int>* kept = nullptr)
-        : layer_(layer), row_(row), folder_(folder), code_(&code), statuses_(statuses), random_(random), kept_(kept) {}
-    // The code goes into `sink`, in all its forms.
-    EmitContext(const Layer& layer, int row, const SettingsSource* folder, CodeSink& sink, QStringList& statuses,
-                RandomSource& random)
-        : layer_(layer), row_(row), folder_(folder), sink_(&sink), statuses_(statuses), random_(random), kept_(nullptr) {}
+        : layer_(layer), row_(row), folder_(folder), code_(code), statuses_(statuses), random_(random), kept_(kept) {}
 
     // The numbers of every row, kept by row: this row's entry is made only
     // when it draws, so that rows drawing nothing cost nothing.
@@ -73,19 +68,9 @@ public:
         }
         return &gbkTemplate;
     }
-    void append(std::string_view gbk) {
-        if (sink_)
-            sink_->append(gbk);
-        else
-            code_->append(gbk);
-    }
+    void append(std::string_view gbk) { code_.append(gbk); }
     // A filled template, written into the code where it is settled.
-    void append(TemplateFill& fill) {
-        if (sink_)
-            fill.appendTo(*sink_);
-        else
-            fill.appendTo(*code_);
-    }
+    void append(TemplateFill& fill) { fill.appendTo(code_); }
     void status(const QString& text) { statuses_.append(text); }
     // A uniform integer in [low, high]: the component's kept number when it
     // has one in that range, otherwise a new draw, kept from then on.
@@ -106,8 +91,7 @@ private:
     const Layer& layer_;
     int row_;
     const SettingsSource* folder_;
-    std::string* code_ = nullptr;
-    CodeSink* sink_ = nullptr;
+    std::string& code_;
     QStringList& statuses_;
     RandomSource& random_;
     std::vector<int>* kept_;

@@ -141,11 +141,13 @@ std::string toGbk(QStringView text) {
     return out;
 }
 
-std::size_t decodeGbk(char16_t* const out, std::string_view bytes, bool* cut) {
+QString fromGbk(std::string_view bytes) {
     const GbkTables* t = nullptr;
-    char16_t* d = out;
+    // Never more characters than bytes: written in place, then cut to size.
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    qsizetype n = 0;
     const std::size_t size = bytes.size();
-    if (cut) *cut = false;
     for (std::size_t i = 0; i < size; ++i) {
         // Generated code is mostly ASCII: sixteen or eight bytes at a time
         // while it is.
@@ -154,9 +156,9 @@ std::size_t decodeGbk(char16_t* const out, std::string_view bytes, bool* cut) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
             if (_mm_movemask_epi8(chunk) != 0) break;
             const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(chunk, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(chunk, zero));
-            d += 16;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(chunk, zero));
+            n += 16;
             i += 16;
         }
 #endif
@@ -164,42 +166,29 @@ std::size_t decodeGbk(char16_t* const out, std::string_view bytes, bool* cut) {
             std::uint64_t word;
             std::memcpy(&word, bytes.data() + i, 8);
             if (word & 0x8080808080808080ULL) break;
-            for (int k = 0; k < 8; ++k) d[k] = static_cast<unsigned char>(bytes[i + k]);
-            d += 8;
+            for (int k = 0; k < 8; ++k) d[n + k] = static_cast<unsigned char>(bytes[i + k]);
+            n += 8;
             i += 8;
         }
         if (i >= size) break;
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            *d++ = b;
+            d[n++] = b;
             continue;
         }
-        if (b >= 0x81 && b <= 0xFE) {
-            if (i + 1 < size) {
-                if (!t) t = &tables();
-                const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-                const char16_t u = t->decode[(b << 8) | trail];
-                if (u != 0) {
-                    *d++ = u;
-                    ++i;
-                    continue;
-                }
-            } else if (cut) {
-                *cut = true;
-                break;
+        if (!t) t = &tables();
+        if (b >= 0x81 && b <= 0xFE && i + 1 < size) {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            const char16_t u = t->decode[(b << 8) | trail];
+            if (u != 0) {
+                d[n++] = u;
+                ++i;
+                continue;
             }
         }
-        *d++ = 0xFFFD;
+        d[n++] = 0xFFFD;
     }
-    return static_cast<std::size_t>(d - out);
-}
-
-char16_t gbkPair(unsigned char lead, unsigned char trail) { return tables().decode[(lead << 8) | trail]; }
-
-QString fromGbk(std::string_view bytes) {
-    // Never more characters than bytes: written in place, then cut to size.
-    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    out.truncate(static_cast<qsizetype>(decodeGbk(reinterpret_cast<char16_t*>(out.data()), bytes)));
+    out.truncate(n);
     return out;
 }
 

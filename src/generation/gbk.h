@@ -27,12 +27,5 @@ std::string toGbk(QStringView text);
 
 // Decodes GBK bytes. A byte sequence that is not GBK becomes U+FFFD.
 QString fromGbk(std::string_view bytes);
-// The same characters written at `d`, which has room for bytes.size()
-// units; returns how many were written. With `cut` non-null, a first byte of
-// a pair that ends the bytes is left out and *cut set, so that the bytes
-// after it decode as if they followed it directly; otherwise it is U+FFFD.
-std::size_t decodeGbk(char16_t* d, std::string_view bytes, bool* cut = nullptr);
-// The character of the pair `lead`, `trail`; 0 when the pair is not GBK.
-char16_t gbkPair(unsigned char lead, unsigned char trail);
 
 }  // namespace vitrine

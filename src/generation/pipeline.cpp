@@ -1,7 +1,6 @@
 #include "generation/pipeline.h"
 
 #include "document/component_kind.h"
-#include "generation/code_sink.h"
 #include "generation/gbk.h"
 #include "generation/preview.h"
 #include "generation/text_rules.h"
@@ -77,32 +76,16 @@ GenerationResult generate(const GenerationInput& in) {
         return out;
     }
 
-    // The code is made in the three forms it is handed out in: its bytes,
-    // the preview page's text of it and the clipboard's text, side by side.
-    // The basic edition's wrap is put around the whole code at the end, so
-    // its other forms are made from the wrapped code then.
-    const QString edition = bg.getCell(ModuleSettingsRow, modcol::Edition);
-    const bool basic = edition == kBasic;
-    QString previewTemplate;
-    if (edition == kTmall)
-        previewTemplate = in.templates.previewTmall;
-    else if (edition == kPro || basic)
-        previewTemplate = in.templates.previewMarket;
-    // The basic edition's wrap moves the code out of the shop's column by
-    // the column's offset; the preview lays it into such a column.
-    preview::Placement placement;
-    if (basic) placement.columnOffset = textToInteger(bg.getCell(ModuleSettingsRow, modcol::Width)) <= 950 ? 200 : 574;
-    const std::string previewGbk = toGbk(previewTemplate);
-    const preview::PageFrame frame = basic ? preview::PageFrame{} : preview::pageFrame(previewGbk, placement);
-    // Room for a block of about 1 KB per row, so that the code is moved a
-    // few times at most as it grows; memory never written is never touched.
+    std::string code = moduleText(in.templates.common, bg);
+    // Room for a large block per row (a carousel of eight slides is about
+    // 4 KB), so that the code is not copied again and again as it grows;
+    // memory that is never written is never touched.
     const auto rows = static_cast<std::size_t>(in.components.rowCount() + bg.rowCount());
-    CodeSink sink(frame.takesCode, frame.before, std::min<std::size_t>(1024 * rows + 4096, std::size_t{16} << 20));
-    sink.append(moduleText(in.templates.common, bg));
+    code.reserve(code.size() + std::min<std::size_t>(4096 * rows, std::size_t{16} << 20));
     out.statuses << kStatusComponents;
 
     auto run = [&](Emitter emitter, const Layer& layer, int row) {
-        EmitContext ctx(layer, row, in.settings, sink, out.statuses, in.random);
+        EmitContext ctx(layer, row, in.settings, code, out.statuses, in.random);
         if (&layer == &in.components) ctx.keepIn(in.keptNumbers);
         out.emitterState = kEmitterPaused;
         emitter(ctx);
@@ -139,23 +122,23 @@ GenerationResult generate(const GenerationInput& in) {
         }
         if (!k.isEmpty()) continue;
 
-        sink.append("</div></div></div>");
+        code += "</div></div></div>";
+        const QString edition = bg.getCell(ModuleSettingsRow, modcol::Edition);
+        QString preview;
+        if (edition == kTmall)
+            preview = in.templates.previewTmall;
+        else if (edition == kPro || edition == kBasic)
+            preview = in.templates.previewMarket;
+        if (edition == kBasic) code = wrapFullScreen(in.templates.fullScreen, bg, code);
+
         out.statuses << kStatusDone;
-        if (basic) {
-            std::string code = wrapFullScreen(in.templates.fullScreen, bg, sink.takeCode());
-            out.preview = preview::fillPageBytes(previewGbk, code, placement);
-            out.code = fromGbk(code);
-            out.codeGbk = std::move(code);
-        } else if (sink.forms()) {
-            out.preview = sink.takePage(frame.after);
-            out.code = sink.takeText();
-            out.codeGbk = sink.takeCode();
-        } else {
-            // A page without the marker takes no code.
-            out.preview = QByteArray(frame.before.data(), static_cast<qsizetype>(frame.before.size()));
-            out.codeGbk = sink.takeCode();
-            out.code = fromGbk(out.codeGbk);
-        }
+        // The basic edition's wrap moves the code out of the shop's column by
+        // the column's offset; the preview lays it into such a column.
+        preview::Placement placement;
+        if (edition == kBasic) placement.columnOffset = textToInteger(bg.getCell(ModuleSettingsRow, modcol::Width)) <= 950 ? 200 : 574;
+        out.preview = preview::fillPageBytes(toGbk(preview), code, placement);
+        out.code = fromGbk(code);
+        out.codeGbk = std::move(code);
         break;
     }
     return out;

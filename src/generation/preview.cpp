@@ -32,9 +32,9 @@ std::string_view embeddedFile(std::string_view path) {
     return {};
 }
 
-}  // namespace
-
-std::size_t escapedSize(std::string_view code) {
+// The code as the text of a <template>: "&" and "<" as references, which no
+// second byte of a GBK character can be (those are 0x40 and above).
+std::size_t textSize(std::string_view code) {
     std::size_t size = code.size();
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -57,8 +57,6 @@ std::size_t escapedSize(std::string_view code) {
     return size;
 }
 
-namespace {
-
 // The first "&" or "<" from `p` on, or `end`.
 const char* nextSpecial(const char* p, const char* end) {
 #if defined(__SSE2__)
@@ -73,13 +71,13 @@ const char* nextSpecial(const char* p, const char* end) {
     return p;
 }
 
-}  // namespace
-
-// The code is looked at 64 bytes at a time: the plain stretches between the
-// characters to escape are copied sixteen bytes a store, which may write past
-// a stretch's end (the next part overwrites it, the room past the end takes
-// the last); reads stay 32 bytes short of the code's end.
-char* writeEscaped(char* d, std::string_view code) {
+// Writes the text of textSize() bytes at `d`. The code is looked at 64
+// bytes at a time: the plain stretches between the characters to escape are
+// copied sixteen bytes a store, which may write past a stretch's end (the
+// next part overwrites it) but never past the text's end, as the text still
+// to write is never shorter than the code still to read; reads stay 32 bytes
+// short of the code's end.
+char* writeAsText(char* d, std::string_view code) {
     const char* p = code.data();
     const char* const end = p + code.size();
     auto escape = [&d](char c) {
@@ -128,8 +126,6 @@ char* writeEscaped(char* d, std::string_view code) {
     return d;
 }
 
-namespace {
-
 // The player's options: the sample pictures and their folder. Nothing in it
 // may end the script element, so "<" is written as an escape.
 std::string playerOptions() {
@@ -151,46 +147,39 @@ const std::string& player() {
 
 }  // namespace
 
-PageFrame pageFrame(std::string_view pageGbk, const Placement& placement) {
+QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement) {
     // The page is the template with the carrier in place of its first
-    // marker, as Replace makes it.
-    PageFrame frame;
+    // marker, as Replace makes it, written once into a page of its final size.
     const std::size_t at = FindPlaceholder(pageGbk, kMarker);
-    if (at == std::string_view::npos) {
-        frame.before.assign(pageGbk);
-        return frame;
-    }
-    frame.takesCode = true;
-    frame.before.assign(pageGbk.substr(0, at));
+    if (at == std::string_view::npos) return QByteArray(pageGbk.data(), static_cast<qsizetype>(pageGbk.size()));
+    std::string opening;
     if (placement.columnOffset != 0) {
         // The column is the containing block of the wrap's positioned box
         // (a transform makes it one; the shop's filter of inline positions
         // would take a "position" away).
-        frame.before += "<div style=\"width:750px;margin:0 0 0 " + std::to_string(placement.columnOffset) +
-                        "px;padding:0;transform:translate(0,0);\">";
+        opening += "<div style=\"width:750px;margin:0 0 0 " + std::to_string(placement.columnOffset) +
+                   "px;padding:0;transform:translate(0,0);\">";
     }
-    frame.before += "<template>";
+    opening += "<template>";
     static const std::string options = playerOptions();  // the same for every page
-    frame.after = "</template><script>\r\n(";
-    frame.after += player();
-    frame.after += ")(document.currentScript, " + options + ");\r\n</script>";
-    if (placement.columnOffset != 0) frame.after += "</div>";
-    frame.after += pageGbk.substr(at + kMarker.size());
-    return frame;
-}
+    std::string closing = "</template><script>\r\n(";
+    closing += player();
+    closing += ")(document.currentScript, " + options + ");\r\n</script>";
+    if (placement.columnOffset != 0) closing += "</div>";
 
-QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement) {
-    const PageFrame frame = pageFrame(pageGbk, placement);
-    if (!frame.takesCode) return QByteArray(frame.before.data(), static_cast<qsizetype>(frame.before.size()));
-    // Written once into a page of its final size, with room for the last
-    // stores of the code's text.
-    const std::size_t text = escapedSize(codeGbk);
-    QByteArray page(static_cast<qsizetype>(frame.before.size() + text + 16 + frame.after.size()), Qt::Uninitialized);
+    const std::string_view before = pageGbk.substr(0, at), after = pageGbk.substr(at + kMarker.size());
+    const std::size_t size = before.size() + opening.size() + textSize(codeGbk) + closing.size() + after.size();
+    QByteArray page(static_cast<qsizetype>(size), Qt::Uninitialized);
     char* d = page.data();
-    std::memcpy(d, frame.before.data(), frame.before.size());
-    d = writeEscaped(d + frame.before.size(), codeGbk);
-    std::memcpy(d, frame.after.data(), frame.after.size());
-    page.truncate(static_cast<qsizetype>(frame.before.size() + text + frame.after.size()));
+    auto put = [&d](std::string_view part) {
+        std::memcpy(d, part.data(), part.size());
+        d += part.size();
+    };
+    put(before);
+    put(opening);
+    d = writeAsText(d, codeGbk);
+    put(closing);
+    put(after);
     return page;
 }
 

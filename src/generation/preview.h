@@ -31,22 +31,6 @@ std::string fillPage(std::string_view pageGbk, std::string_view codeGbk, const P
 // The same page, made straight into the bytes that "yl.htm" receives.
 QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement = {});
 
-// The page around the code: everything before the code's text and
-// everything after it. Without a marker the page is `before` alone and
-// takes no code.
-struct PageFrame {
-    bool takesCode = false;
-    std::string before, after;
-};
-PageFrame pageFrame(std::string_view pageGbk, const Placement& placement = {});
-// The code as the page carries it: "&" and "<" as references, which no
-// second byte of a GBK character can be (those are 0x40 and above). Each
-// byte stands for itself, so the text of joined pieces is the joined texts.
-std::size_t escapedSize(std::string_view code);
-// Writes the escapedSize(code) bytes at `d`, which has room for them and
-// 16 more; returns the end.
-char* writeEscaped(char* d, std::string_view code);
-
 struct SampleFile {
     QString name;     // file name inside kSampleFolder
     QByteArray bytes;

@@ -1,8 +1,6 @@
 #include "generation/text_rules.h"
 
-#include "generation/code_sink.h"
 #include "generation/gbk.h"
-#include "generation/preview.h"
 
 #include <algorithm>
 #include <array>
@@ -335,16 +333,6 @@ struct Plan {
     };
     std::vector<Firsts> firstBytes;
     std::size_t planBytes = 0;  // bytes of the result taken from `bytes`
-    // The pieces from `bytes` as the page's text and as the clipboard's,
-    // by piece; usable when every such piece decodes by itself.
-    struct Forms {
-        std::uint32_t pageFrom, pageSize, textFrom, textSize;
-    };
-    bool formsUsable = false;
-    std::vector<Forms> forms;
-    std::string pageBytes;
-    std::u16string textUnits;
-    std::size_t pagePlanBytes = 0, textPlanUnits = 0;
 };
 
 inline std::string_view placeholderOf(const TemplateFill::Step& s, const std::string& values) {
@@ -353,36 +341,6 @@ inline std::string_view placeholderOf(const TemplateFill::Step& s, const std::st
 }
 inline std::string_view valueOf(const TemplateFill::Step& s, const std::string& values) {
     return std::string_view(values).substr(s.valueAt, s.valueSize);
-}
-
-// The page text and the clipboard text of the plan's own pieces. A piece
-// whose bytes end in the first byte of a pair would decode with the byte
-// after it: such a plan writes its bytes alone.
-void makeForms(Plan& plan) {
-    plan.forms.assign(plan.pieces.size(), {});
-    plan.formsUsable = true;
-    std::string page;
-    std::u16string text;
-    for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
-        const Plan::Piece& p = plan.pieces[i];
-        if (p.step >= 0) continue;
-        const std::string_view bytes = std::string_view(plan.bytes).substr(p.from, p.size);
-        page.resize(preview::escapedSize(bytes) + 16);
-        page.resize(static_cast<std::size_t>(preview::writeEscaped(page.data(), bytes) - page.data()));
-        text.resize(bytes.size());
-        bool cut = false;
-        text.resize(decodeGbk(text.data(), bytes, &cut));
-        if (cut) plan.formsUsable = false;
-        plan.forms[i] = {static_cast<std::uint32_t>(plan.pageBytes.size()), static_cast<std::uint32_t>(page.size()),
-                         static_cast<std::uint32_t>(plan.textUnits.size()), static_cast<std::uint32_t>(text.size())};
-        plan.pageBytes += page;
-        plan.textUnits += text;
-    }
-    plan.pagePlanBytes = plan.pageBytes.size();
-    plan.textPlanUnits = plan.textUnits.size();
-    // Room for copyPiece() past the ends.
-    plan.pageBytes.append(kSlack, '\0');
-    plan.textUnits.append(kSlack, u'\0');
 }
 
 void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
@@ -490,8 +448,6 @@ void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateF
         plan.planBytes += j - i;
         i = j;
     }
-
-    makeForms(plan);
 
     Plan::Firsts seen;
     auto add = [&seen](unsigned char b) {
@@ -987,114 +943,6 @@ bool TemplateFill::settle(std::string* appendTo) const {
     }
     finishSteps();
     return false;
-}
-
-namespace {
-
-// A value's page text and clipboard text at `page` and `text`, when it holds
-// neither "&", "<" nor a byte of 0x80 or more: then both are the value's
-// bytes. `value` has kSlack readable bytes past its end, `page` and `text`
-// room for 16 bytes and units past it.
-inline bool plainValueForms(char* page, char16_t* text, const char* value, std::size_t n) {
-#if defined(__SSE2__)
-    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), zero = _mm_setzero_si128();
-    unsigned odd = 0;
-    for (std::size_t x = 0; x < n; x += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value + x));
-        unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, lt)), chunk)));
-        if (n - x < 16) mask &= (1u << (n - x)) - 1;
-        odd |= mask;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(page + x), chunk);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + x), _mm_unpacklo_epi8(chunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + x + 8), _mm_unpackhi_epi8(chunk, zero));
-    }
-    return odd == 0;
-#else
-    for (std::size_t x = 0; x < n; ++x) {
-        const auto b = static_cast<unsigned char>(value[x]);
-        if (b == '&' || b == '<' || b >= 0x80) return false;
-        page[x] = static_cast<char>(b);
-        text[x] = b;
-    }
-    return true;
-#endif
-}
-
-}  // namespace
-
-bool TemplateFill::writeForms(const void* planPtr, CodeSink& sink) const {
-    const Plan& plan = *static_cast<const Plan*>(planPtr);
-    const std::size_t size = planSize(planPtr);
-    if (!sink.forms()) {
-        writePlan(planPtr, sink.room(size, 0, 0).code);
-        sink.commit(size, 0, 0);
-        return true;
-    }
-    // A value's page text is at most five bytes a byte, its text a unit a byte.
-    const std::size_t valueBytes = size - plan.planBytes;
-    const CodeSink::Room room =
-        sink.room(size, plan.pagePlanBytes + 5 * valueBytes, plan.textPlanUnits + valueBytes);
-    char* d = room.code;
-    char* page = room.page;
-    char16_t* text = room.text;
-    const char* t = plan.bytes.data();
-    const char* pageBytes = plan.pageBytes.data();
-    const char16_t* textUnits = plan.textUnits.data();
-    const char* v = values_.data();
-    for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
-        const Plan::Piece& p = plan.pieces[i];
-        if (p.step < 0) {
-            const Plan::Forms& f = plan.forms[i];
-            copyPiece(d, t + p.from, p.size);
-            d += p.size;
-            copyPiece(page, pageBytes + f.pageFrom, f.pageSize);
-            page += f.pageSize;
-            copyPiece(reinterpret_cast<char*>(text), reinterpret_cast<const char*>(textUnits + f.textFrom),
-                      2 * std::size_t{f.textSize});
-            text += f.textSize;
-            continue;
-        }
-        const Step& s = steps_[static_cast<std::size_t>(p.step)];
-        const char* value = v + s.valueAt;
-        const std::size_t n = s.valueSize;
-        copyPiece(d, value, n);
-        d += n;
-        if (plainValueForms(page, text, value, n)) {
-            page += n;
-            text += n;
-            continue;
-        }
-        const std::string_view bytes(value, n);
-        page = preview::writeEscaped(page, bytes);
-        bool cut = false;
-        text += decodeGbk(text, bytes, &cut);
-        // A value ending in the first byte of a pair decodes with the byte
-        // after it: the fill's bytes are then appended as bytes.
-        if (cut) return false;
-    }
-    sink.commit(size, static_cast<std::size_t>(page - room.page), static_cast<std::size_t>(text - room.text));
-    return true;
-}
-
-void TemplateFill::appendTo(CodeSink& sink) {
-    bool written = false;
-    if (stepCount_ != 0) {
-        const void* plan = choosePlan();
-        written = plan &&
-                  (!sink.forms() || (static_cast<const Plan*>(plan)->formsUsable && sink.atCharacterStart())) &&
-                  writeForms(plan, sink);
-        if (written)
-            finishSteps();
-        else
-            settle();
-    }
-    // Otherwise the filled bytes, which the sink turns into the other forms.
-    if (!written) sink.append(source_);
-    text_.clear();
-    source_ = text_;
-    ownsSource_ = true;
-    lasting_ = false;
 }
 
 QString formatNumber(double value) {

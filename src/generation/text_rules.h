@@ -11,8 +11,6 @@
 
 namespace vitrine {
 
-class CodeSink;
-
 // Replaces up to `count` occurrences of `placeholder` in `text`, all GBK bytes.
 // A match is tried only where a character starts (a byte of 0x80 or more
 // starts a two-byte character), ASCII letter bytes equal their other case
@@ -86,8 +84,6 @@ public:
     // Appends the filled text to `out`, written there directly where it
     // can be; the fill is left empty.
     void appendTo(std::string& out);
-    // The same into the three forms of the code.
-    void appendTo(CodeSink& sink);
 
     // One noted call: the placeholder and the value, either in values_ or
     // (for the program's own converted placeholders) where they always are.
@@ -116,9 +112,6 @@ private:
     const void* choosePlan() const;
     std::size_t planSize(const void* plan) const;
     void writePlan(const void* plan, char* d) const;
-    // Writes the three forms of the fill by its plan; false (and nothing
-    // written) where a value would not decode by itself.
-    bool writeForms(const void* plan, CodeSink& sink) const;
     // The noted calls are carried out: the text is text_.
     void finishSteps() const;
 

@@ -1,10 +1,7 @@
-#include "components/image/picture.h"
 #include "components/kinds.h"
 #include "components/platform_hosts.h"
 #include "document/component_kind.h"
-#include "generation/gbk.h"
 #include "generation/pipeline.h"
-#include "generation/preview.h"
 #include "support/emitter_fixture.h"
 #include "support/preview_page.h"
 
@@ -262,30 +259,6 @@ TEST(WholeLayout, EveryKindInRowOrderThenTheTextThenTheClosing) {
     EXPECT_EQ(r.statuses, QStringList({kStatusModule, kStatusComponents, kStatusDone}));
     EXPECT_EQ(r.emitterState, kEmitterStarted);
     EXPECT_EQ(f.random.ranges, (std::vector<std::pair<int, int>>{{1, 100}, {718, 9999}}));
-}
-
-// The clipboard's text and the preview page are made beside the code, piece
-// by piece: each is what converting the whole code gives, with the real
-// templates, in every edition, and with values that the page escapes, that
-// GBK cannot hold, and inside the carousel's slides.
-TEST(WholeLayout, TextAndPageAreTheWholeCodeConverted) {
-    const std::pair<QString, int> editions[] = {{u"专业版"_s, 0}, {u"天猫版"_s, 0}, {u"基础版"_s, 200}, {u"其他"_s, 0}};
-    for (const auto& [edition, columnOffset] : editions) {
-        SCOPED_TRACE(edition.toStdString());
-        WholeLayout f;
-        f.templates = builtinTemplates();
-        f.background.setCell(0, modcol::Edition, edition);
-        f.setCell(2, picture::Title, u"新品 & <b>😀"_s);
-        f.writeSettings(u"lb"_s, 3, {{u"链接1"_s, u"a&b<中"_s + QChar(0xD800)}, {u"图片2"_s, u"&#x4e2d;"_s}});
-        f.writeSettings(u"wz"_s, 1, {{u"内容"_s, u"<i>字</i>&😀"_s}, {u"链接"_s, u"#<a>"_s}});
-        const GenerationResult r = f.run();
-        ASSERT_FALSE(r.refused);
-        EXPECT_EQ(r.code, fromGbk(r.codeGbk));
-        const QString page = edition == u"天猫版"_s ? f.templates.previewTmall
-                             : edition == u"其他"_s  ? QString()
-                                                     : f.templates.previewMarket;
-        EXPECT_EQ(r.preview, preview::fillPageBytes(toGbk(page), r.codeGbk, {columnOffset}));
-    }
 }
 
 }  // namespace
