@@ -568,13 +568,13 @@ inline std::uint64_t hashBytes(std::uint64_t h, std::string_view bytes) {
     return h;
 }
 
-// What the last fill at the same template did: the calls whose values it
-// took as they are, and its plan, tried first by the next fill there.
+// What the last fill of the same template and first placeholder did: the
+// calls whose values it took as they are, and its plan, tried first by the
+// next such fill and followed by its calls as they are noted.
 struct FillSite {
     const char* templ = nullptr;
     std::size_t size = 0;
     const char* firstPlaceholder = nullptr;
-    int calls = 0;  // unused
     std::uint64_t expanded = 0;
     const Plan* plan = nullptr;
     std::uint64_t epoch = 0;
@@ -586,43 +586,36 @@ FillSite& fillSite(std::string_view templ, const char* firstPlaceholder) {
                     (reinterpret_cast<std::uintptr_t>(firstPlaceholder) >> 3) * 0x9E3779B1u;
     FillSite& s = sites[(at ^ (at >> 8)) % sites.size()];
     if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != firstPlaceholder)
-        s = {templ.data(), templ.size(), firstPlaceholder, 0, 0, nullptr, 0};
+        s = {templ.data(), templ.size(), firstPlaceholder, 0, nullptr, 0};
     return s;
 }
 
-bool samePlan(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
-              const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
+// Whether `p`, made for calls like the noted ones, holds for this template,
+// these empty values and these values taken as they are.
+bool planHoldsFor(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+                  const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
     if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
         p.templateSize != templ.size())
         return false;
     // A lasting template at the plan's address is the plan's template.
     if (!(lasting && p.lastingTemplate == templ.data()) && std::string_view(p.bytes).substr(0, p.templateSize) != templ)
         return false;
+    for (std::uint64_t e = expanded; e != 0; e &= e - 1) {
+        const int k = __builtin_ctzll(e);
+        const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
+        if (std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values)) return false;
+    }
+    return true;
+}
+
+bool samePlan(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
+              const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
+    if (!planHoldsFor(p, templ, lasting, steps, m, values, emptyValues, expanded)) return false;
     for (int k = 0; k < m; ++k) {
         const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
         if (c.count != steps[k].count) return false;
         if (!(c.lasting && c.lasting == steps[k].placeholder) && c.placeholder != placeholderOf(steps[k], values))
             return false;
-        if (((expanded >> k) & 1) &&
-            std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values))
-            return false;
-    }
-    return true;
-}
-
-// Whether `p`, whose calls are those noted (compared as they were noted),
-// holds for this template and these values.
-bool trackedPlanHolds(const Plan& p, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
-                      const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
-    if (p.emptyValues != emptyValues || p.expanded != expanded || p.calls.size() != static_cast<std::size_t>(m) ||
-        p.templateSize != templ.size())
-        return false;
-    if (!(lasting && p.lastingTemplate == templ.data()) && std::string_view(p.bytes).substr(0, p.templateSize) != templ)
-        return false;
-    for (std::uint64_t e = expanded; e != 0; e &= e - 1) {
-        const int k = __builtin_ctzll(e);
-        const Plan::Call& c = p.calls[static_cast<std::size_t>(k)];
-        if (std::string_view(p.bytes).substr(c.expandedAt, c.expandedSize) != valueOf(steps[k], values)) return false;
     }
     return true;
 }
@@ -848,7 +841,7 @@ const void* TemplateFill::choosePlan() const {
     // template and values checked.
     const auto* tracked = static_cast<const Plan*>(track_);
     if (tracked && trackEpoch_ == tPlans.epoch &&
-        trackedPlanHolds(*tracked, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded)) {
+        planHoldsFor(*tracked, source_, lasting_, steps_.data(), m, values_, emptyValues, expanded)) {
         ++tPlans.used;
         plan = tracked;
         site.plan = plan;
