@@ -829,7 +829,9 @@ const void* TemplateFill::choosePlan() const {
     const int m = stepCount_;
     const std::uint64_t emptyValues = emptyValues_;
     FillSite& site = fillSite(source_, steps_[0].placeholder);
-    std::uint64_t expanded = site.expanded & ~emptyValues;
+    // The last fill here may have had more calls: only these calls count.
+    const std::uint64_t calls = m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
+    std::uint64_t expanded = site.expanded & ~emptyValues & calls;
     // A long template (an outer one from the template server) is filled
     // once per generation: scanned by the rule, not worked out into a plan.
     if (source_.size() > kLongestPlanned) return nullptr;

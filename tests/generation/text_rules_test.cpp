@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"x", "sn"}, {g(u"NIROVA版本"), "sn"}, g(u"x sn"), g(u"sn nirova版本")}),
     [](const auto& info) { return std::to_string(info.index); });
 
+TEST(ReplaceTest, FewerCallsAfterALongerFillOfTheSameTemplate) {
+    // A fill remembers which calls of the last fill of its template took
+    // their values as they are; a fill with fewer calls than that one must
+    // not look for calls it does not have.
+    const std::string templ = "1 2 3 4";
+    auto fill = [&](int calls) {
+        TemplateFill f(std::string_view{templ});
+        const std::pair<const char*, const char*> all[] = {{"1", "a"}, {"2", "b"}, {"3", "[4]"}, {"4", "d"}};
+        for (int k = 0; k < calls; ++k) f.replaceBytes(all[k].first, all[k].second, 1);
+        return f.take();
+    };
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(fill(4), "a b [d] 4") << "round " << round;
+        EXPECT_EQ(fill(2), "a b 3 4") << "round " << round;
+        EXPECT_EQ(fill(2), "a b 3 4") << "round " << round;
+    }
+}
+
 TEST(ReplaceTest, ThousandsOfPlaceholdersFromElsewhere) {
     // The program keeps each placeholder it has converted; text from
     // elsewhere brings ever new ones, which are dropped now and then, but
