@@ -3,7 +3,7 @@
 // once where a template's placeholders fall and fills in one pass where it
 // may) against the same restatement applied call after call: the same
 // template filled again with other values, and once more from another
-// address, gives what the rule gives each time.
+// address, and with fewer calls, gives what the rule gives each time.
 #include "fuzz_input.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -47,16 +47,20 @@ struct Call {
     int count;
 };
 
-std::string referenceChain(std::string text, const std::array<Call, kCalls>& calls) {
-    for (const Call& c : calls) text = reference(text, c.placeholder, c.value, c.count);
+// The first `n` calls, after the rule.
+std::string referenceChain(std::string text, const std::array<Call, kCalls>& calls, int n = kCalls) {
+    for (int k = 0; k < n; ++k) {
+        const Call& c = calls[static_cast<std::size_t>(k)];
+        text = reference(text, c.placeholder, c.value, c.count);
+    }
     return text;
 }
 
 // The calls made as an emitter makes them: the program's placeholders come
 // as text, values as text or as bytes.
-std::string fill(std::string_view templ, const std::array<Call, kCalls>& calls, unsigned asText) {
+std::string fill(std::string_view templ, const std::array<Call, kCalls>& calls, unsigned asText, int n = kCalls) {
     vitrine::TemplateFill f(templ);
-    for (int k = 0; k < kCalls; ++k) {
+    for (int k = 0; k < n; ++k) {
         const Call& c = calls[static_cast<std::size_t>(k)];
         if ((asText >> k) & 1)
             f.replace(vitrine::fromGbk(c.placeholder), vitrine::fromGbk(c.value), c.count);
@@ -93,6 +97,11 @@ void checkFills(const std::uint8_t* data, std::size_t size) {
     // The template's bytes from another address.
     const std::string copy = templ;
     if (fill(copy, calls, 0) != referenceChain(templ, calls)) std::abort();
+    // Fewer calls on the same template than the fills before, twice: what
+    // those fills left behind must not reach calls this one does not have.
+    const int fewer = data[1] % kCalls;
+    for (int round = 0; round < 2; ++round)
+        if (fill(templ, calls, asText, fewer) != referenceChain(templ, calls, fewer)) std::abort();
 }
 
 }  // namespace
