@@ -146,47 +146,72 @@ QString fromGbk(std::string_view bytes) {
     // Never more characters than bytes: written in place, then cut to size.
     QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    qsizetype n = 0;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        // Generated code is mostly ASCII: sixteen or eight bytes at a time
-        // while it is.
+    std::size_t i = 0;
+    qsizetype n = 0;
+    // The bytes of 0x80 or more from i on, each starting a character.
+    auto wide = [&] {
+        if (!t) t = &tables();
+        while (i < size && s[i] >= 0x80) {
+            const unsigned char b = s[i];
+            if (b >= 0x81 && b <= 0xFE && i + 1 < size) {
+                const char16_t u = t->decode[(b << 8) | s[i + 1]];
+                if (u != 0) {
+                    d[n++] = u;
+                    i += 2;
+                    continue;
+                }
+            }
+            d[n++] = 0xFFFD;
+            ++i;
+        }
+    };
 #if defined(__SSE2__)
-        while (i + 16 <= size) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-            if (_mm_movemask_epi8(chunk) != 0) break;
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(chunk, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(chunk, zero));
-            n += 16;
-            i += 16;
-        }
-#endif
-        while (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + i, 8);
-            if (word & 0x8080808080808080ULL) break;
-            for (int k = 0; k < 8; ++k) d[n + k] = static_cast<unsigned char>(bytes[i + k]);
-            n += 8;
-            i += 8;
-        }
-        if (i >= size) break;
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            d[n++] = b;
+    // Generated code is mostly ASCII: sixteen bytes are widened and stored
+    // whole, and kept as far as they are ASCII. The store never passes the
+    // end, as no more characters than bytes have been written.
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 32 <= size) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(a, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(a, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 16), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 24), _mm_unpackhi_epi8(b, zero));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(a)) |
+                          static_cast<unsigned>(_mm_movemask_epi8(b)) << 16;
+        if (mask == 0) {
+            n += 32;
+            i += 32;
             continue;
         }
-        if (!t) t = &tables();
-        if (b >= 0x81 && b <= 0xFE && i + 1 < size) {
-            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-            const char16_t u = t->decode[(b << 8) | trail];
-            if (u != 0) {
-                d[n++] = u;
-                ++i;
-                continue;
-            }
+        const auto run = static_cast<std::size_t>(__builtin_ctz(mask));
+        n += static_cast<qsizetype>(run);
+        i += run;
+        wide();
+    }
+    while (i + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(chunk, zero));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(chunk));
+        if (mask == 0) {
+            n += 16;
+            i += 16;
+            continue;
         }
-        d[n++] = 0xFFFD;
+        const auto run = static_cast<std::size_t>(__builtin_ctz(mask));
+        n += static_cast<qsizetype>(run);
+        i += run;
+        wide();
+    }
+#endif
+    while (i < size) {
+        if (s[i] < 0x80)
+            d[n++] = s[i++];
+        else
+            wide();
     }
     out.truncate(n);
     return out;

@@ -43,4 +43,31 @@ TEST(Gbk, DecodingInvalidBytes) {
     EXPECT_EQ(fromGbk("\xB0\xA1"), QStringLiteral("啊"));
 }
 
+TEST(Gbk, DecodingAtEveryPlaceOfALongText) {
+    // Long ASCII stretches are decoded in blocks: every case at every
+    // offset inside one, a character across a block's edge included, and
+    // at the very end. What follows is below 0x40, so never a second byte.
+    struct Case {
+        std::string bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"\xB0\xA1", QStringLiteral("啊")},
+        {"\xB0\xA1\xB0\xA1z\xB0\xA1", QStringLiteral("啊啊z啊")},
+        {"\x80", QStringLiteral("\uFFFD")},
+        {"\xFF", QStringLiteral("\uFFFD")},
+        {"\x81\x20", QStringLiteral("\uFFFD ")},  // no character: the lead alone is replaced
+        {"\xB0", QStringLiteral("\uFFFD")},
+    };
+    for (const Case& c : cases) {
+        for (int before = 0; before < 40; ++before) {
+            for (const int after : {0, 1, 40}) {
+                const std::string bytes = std::string(before, 'x') + c.bytes + std::string(after, '.');
+                const QString text = QString(before, u'x') + c.text + QString(after, u'.');
+                ASSERT_EQ(fromGbk(bytes), text) << before << " " << after;
+            }
+        }
+    }
+}
+
 }  // namespace
