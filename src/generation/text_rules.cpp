@@ -332,6 +332,16 @@ struct Plan {
         bool high = false, few = true;
     };
     std::vector<Firsts> firstBytes;
+    // The calls whose values go in and precede another call, in order:
+    // what misfit() looks at, packed so that a fill's check reads a few
+    // bytes per value instead of the plan's tables.
+    struct Check {
+        std::uint8_t call;
+        bool high, few;
+        std::uint8_t asciiCount;
+        std::array<char, 4> ascii;
+    };
+    std::vector<Check> checks;
     std::size_t planBytes = 0;  // bytes of the result taken from `bytes`
 };
 
@@ -473,6 +483,11 @@ void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateF
             add(static_cast<unsigned char>(f - ('a' - 'A')));
         }
     }
+    for (int k = 0; k + 1 < m; ++k) {
+        if (plan.inserted[static_cast<std::size_t>(k)] == 0) continue;
+        const Plan::Firsts& f = plan.firstBytes[static_cast<std::size_t>(k)];
+        plan.checks.push_back({static_cast<std::uint8_t>(k), f.high, f.few, static_cast<std::uint8_t>(f.asciiCount), f.ascii});
+    }
 }
 
 // Whether `ph` placed with its first byte at `at` of `value` (at may be
@@ -494,10 +509,15 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         if (agrees(valueOf(steps[r.value], values), plan.calls[static_cast<std::size_t>(r.call)].placeholder,
                    -static_cast<std::ptrdiff_t>(r.reach)))
             return r.value;
-    for (int k = 0; k + 1 < m; ++k) {
-        if (plan.inserted[static_cast<std::size_t>(k)] == 0) continue;
-        const std::string_view v = valueOf(steps[k], values);
-        if (!steps[k].valueClean && !endsClean(v)) return k;
+    for (const Plan::Check& check : plan.checks) {
+        const int k = check.call;
+        const TemplateFill::Step& step = steps[k];
+        const bool high = check.high && step.valueHigh;
+        // A value of the program's own conversion ends where a character
+        // does, and one no later placeholder can start in needs no scan.
+        if (step.valueClean && check.few && !high && check.asciiCount == 0) continue;
+        const std::string_view v = valueOf(step, values);
+        if (!step.valueClean && !endsClean(v)) return k;
         const Plan::Firsts& first = plan.firstBytes[static_cast<std::size_t>(k)];
         // Whether a later placeholder starting at x agrees with the value.
         auto startsAt = [&](std::size_t x) {
@@ -516,15 +536,14 @@ int misfit(const Plan& plan, const TemplateFill::Step* steps, int m, const std::
         // Sixteen bytes at a time, looking only at those a placeholder may
         // start with; the last block reads into the room the values have
         // past their end (kSlack bytes) and looks only at the value's bytes.
-        const bool high = first.high && steps[k].valueHigh;
-        if (first.few && !high && first.asciiCount == 0) continue;
-        if (first.few) {
+        if (check.few && !high && check.asciiCount == 0) continue;
+        if (check.few) {
             __m128i ascii[4];
-            for (int a = 0; a < first.asciiCount; ++a) ascii[a] = _mm_set1_epi8(first.ascii[static_cast<std::size_t>(a)]);
+            for (int a = 0; a < check.asciiCount; ++a) ascii[a] = _mm_set1_epi8(check.ascii[static_cast<std::size_t>(a)]);
             for (; x < v.size(); x += 16) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + x));
                 unsigned mask = high ? static_cast<unsigned>(_mm_movemask_epi8(chunk)) : 0u;
-                for (int a = 0; a < first.asciiCount; ++a)
+                for (int a = 0; a < check.asciiCount; ++a)
                     mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ascii[a])));
                 if (v.size() - x < 16) mask &= (1u << (v.size() - x)) - 1;
                 for (; mask != 0; mask &= mask - 1)
