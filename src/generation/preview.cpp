@@ -32,30 +32,9 @@ std::string_view embeddedFile(std::string_view path) {
     return {};
 }
 
-// The code as the text of a <template>: "&" and "<" as references, which no
-// second byte of a GBK character can be (those are 0x40 and above).
-std::size_t textSize(std::string_view code) {
-    std::size_t size = code.size();
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Counted per lane (a match is -1, so subtracting counts it), summed
-    // before a lane can overflow.
-    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), zero = _mm_setzero_si128();
-    while (i + 16 <= code.size()) {
-        __m128i amps = zero, lts = zero;
-        for (int round = 0; round < 255 && i + 16 <= code.size(); ++round, i += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code.data() + i));
-            amps = _mm_sub_epi8(amps, _mm_cmpeq_epi8(chunk, amp));
-            lts = _mm_sub_epi8(lts, _mm_cmpeq_epi8(chunk, lt));
-        }
-        const __m128i a = _mm_sad_epu8(amps, zero), l = _mm_sad_epu8(lts, zero);
-        size += 4 * static_cast<std::size_t>(_mm_cvtsi128_si32(a) + _mm_extract_epi16(a, 4)) +
-                3 * static_cast<std::size_t>(_mm_cvtsi128_si32(l) + _mm_extract_epi16(l, 4));
-    }
-#endif
-    for (; i < code.size(); ++i) size += code[i] == '&' ? 4 : code[i] == '<' ? 3 : 0;
-    return size;
-}
+// The code is carried as the text of a <template>: "&" and "<" as
+// references, which no second byte of a GBK character can be (those are
+// 0x40 and above).
 
 // The first "&" or "<" from `p` on, or `end`.
 const char* nextSpecial(const char* p, const char* end) {
@@ -71,12 +50,11 @@ const char* nextSpecial(const char* p, const char* end) {
     return p;
 }
 
-// Writes the text of textSize() bytes at `d`. The code is looked at 64
-// bytes at a time: the plain stretches between the characters to escape are
-// copied sixteen bytes a store, which may write past a stretch's end (the
-// next part overwrites it) but never past the text's end, as the text still
-// to write is never shorter than the code still to read; reads stay 32 bytes
-// short of the code's end.
+// Writes the code as text at `d`, which has room for five times the code
+// and sixteen bytes more. The code is looked at 64 bytes at a time: the
+// plain stretches between the characters to escape are copied sixteen bytes
+// a store, which may write up to fifteen bytes past a stretch's end (the
+// next part overwrites them); reads stay 32 bytes short of the code's end.
 char* writeAsText(char* d, std::string_view code) {
     const char* p = code.data();
     const char* const end = p + code.size();
@@ -168,8 +146,15 @@ QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, con
     if (placement.columnOffset != 0) closing += "</div>";
 
     const std::string_view before = pageGbk.substr(0, at), after = pageGbk.substr(at + kMarker.size());
-    const std::size_t size = before.size() + opening.size() + textSize(codeGbk) + closing.size() + after.size();
-    QByteArray page(static_cast<qsizetype>(size), Qt::Uninitialized);
+    // The page is written in one pass over the code, without counting its
+    // escapes first: into room for the code and one escape in every sixteen
+    // of its bytes, grown in the rare code that has more. Before each piece
+    // of the code there is room for its worst case (every byte escaped) and
+    // all that follows it.
+    constexpr std::size_t kPiece = 8192, kWorst = 5 * kPiece + 16;
+    const std::size_t tail = closing.size() + after.size();
+    std::size_t room = before.size() + opening.size() + codeGbk.size() + codeGbk.size() / 4 + kWorst + tail;
+    QByteArray page(static_cast<qsizetype>(room), Qt::Uninitialized);
     char* d = page.data();
     auto put = [&d](std::string_view part) {
         std::memcpy(d, part.data(), part.size());
@@ -177,9 +162,21 @@ QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, con
     };
     put(before);
     put(opening);
-    d = writeAsText(d, codeGbk);
+    for (std::string_view code = codeGbk; !code.empty();) {
+        const std::string_view piece = code.substr(0, kPiece);
+        code.remove_prefix(piece.size());
+        const std::size_t written = static_cast<std::size_t>(d - page.constData());
+        if (room - written < kWorst + tail) {
+            room = written + kWorst + tail + code.size() + code.size() / 4;
+            page.resize(static_cast<qsizetype>(room));
+            d = page.data() + written;
+        }
+        d = writeAsText(d, piece);
+    }
     put(closing);
     put(after);
+    page.resize(d - page.constData());
+    page.squeeze();
     return page;
 }
 
