@@ -41,19 +41,22 @@ const QString kIconTemplate =
 
 QString encodeAccount(const QString& account) {
     static constexpr char hex[] = "0123456789ABCDEF";
-    QString out;
-    for (const char c : account.toUtf8()) {
+    const QByteArray utf8 = account.toUtf8();
+    QString out(utf8.size() * 3, Qt::Uninitialized);  // at most three characters a byte
+    QChar* d = out.data();
+    for (const char c : utf8) {
         const auto b = static_cast<unsigned char>(c);
         const bool kept = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
                           b == '.';
         if (kept) {
-            out += QLatin1Char(static_cast<char>(b));
+            *d++ = QLatin1Char(static_cast<char>(b));
         } else {
-            out += u'%';
-            out += QLatin1Char(hex[b >> 4]);
-            out += QLatin1Char(hex[b & 0xF]);
+            *d++ = u'%';
+            *d++ = QLatin1Char(hex[b >> 4]);
+            *d++ = QLatin1Char(hex[b & 0xF]);
         }
     }
+    out.truncate(d - out.constData());
     return out;
 }
 
