@@ -172,40 +172,26 @@ QString fromGbk(std::string_view bytes) {
     // whole, and kept as far as they are ASCII. The store never passes the
     // end, as no more characters than bytes have been written.
     const __m128i zero = _mm_setzero_si128();
+    // Widens and stores the sixteen bytes at s + at.
+    auto widen = [&](std::size_t at, qsizetype to) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + to), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + to + 8), _mm_unpackhi_epi8(chunk, zero));
+        return static_cast<unsigned>(_mm_movemask_epi8(chunk));
+    };
+    // Keeps the `width` bytes stored as far as they are ASCII (`high` marks
+    // the others), then decodes from the first that is not.
+    auto keep = [&](unsigned high, std::size_t width) {
+        const std::size_t run = high == 0 ? width : static_cast<std::size_t>(__builtin_ctz(high));
+        n += static_cast<qsizetype>(run);
+        i += run;
+        if (high != 0) wide();
+    };
     while (i + 32 <= size) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(a, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(a, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 16), _mm_unpacklo_epi8(b, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 24), _mm_unpackhi_epi8(b, zero));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(a)) |
-                          static_cast<unsigned>(_mm_movemask_epi8(b)) << 16;
-        if (mask == 0) {
-            n += 32;
-            i += 32;
-            continue;
-        }
-        const auto run = static_cast<std::size_t>(__builtin_ctz(mask));
-        n += static_cast<qsizetype>(run);
-        i += run;
-        wide();
+        const unsigned high = widen(i, n) | widen(i + 16, n + 16) << 16;
+        keep(high, 32);
     }
-    while (i + 16 <= size) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_unpacklo_epi8(chunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n + 8), _mm_unpackhi_epi8(chunk, zero));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(chunk));
-        if (mask == 0) {
-            n += 16;
-            i += 16;
-            continue;
-        }
-        const auto run = static_cast<std::size_t>(__builtin_ctz(mask));
-        n += static_cast<qsizetype>(run);
-        i += run;
-        wide();
-    }
+    while (i + 16 <= size) keep(widen(i, n), 16);
 #endif
     while (i < size) {
         if (s[i] < 0x80)
