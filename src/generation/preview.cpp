@@ -34,9 +34,7 @@ std::string_view embeddedFile(std::string_view path) {
 
 // The code is carried as the text of a <template>: "&" and "<" as
 // references, which no second byte of a GBK character can be (those are
-// 0x40 and above).
-
-// The first "&" or "<" from `p` on, or `end`.
+// 0x40 and above). The first of those from `p` on, or `end`.
 const char* nextSpecial(const char* p, const char* end) {
 #if defined(__SSE2__)
     const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');

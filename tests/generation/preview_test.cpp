@@ -27,7 +27,7 @@ TEST(Preview, CarriesTheCodeExactlyAsTextFollowedByThePlayer) {
         {"two-byte characters", toGbk(u"<span>已结束 字</span>")},
         {"the marker inside the code", "735206914"},
         // longer than the room the page starts with, by far
-        {"a long code of nothing to escape but escapes", std::string(70000, '<') + std::string(30001, '&')},
+        {"a long code of nothing but escapes", std::string(70000, '<') + std::string(30001, '&')},
         {"escapes on both sides of every piece", [] {
              std::string code;
              while (code.size() < 100000) code += toGbk(u"<a href=\"?a=1&b=2\">字</a>");
