@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const bool knownEdition = edition == u"专业版"_s || edition == u"天猫版"_s || edition == u"基础版"_s;
-    // The page carries the code as the text of a <template>, "&" and "<" as references.
+    // The page carries the code in a <template>, as a comment or as text.
     if (knownEdition && testsupport::splitPreview(r.preview).code != QByteArray::fromStdString(r.codeGbk)) std::abort();
     return 0;
 }

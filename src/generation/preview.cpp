@@ -102,6 +102,38 @@ char* writeAsText(char* d, std::string_view code) {
     return d;
 }
 
+// Whether the code can be carried as the data of one comment, byte for byte:
+// nothing in it ends a comment ("-->", "--!>"), it does not start with what
+// would close the comment at once (">", "->"), and it holds no NUL, which a
+// comment would show as a replacement character where text drops it. No
+// second byte of a GBK character is any of these (those are 0x40 and above).
+bool fitsComment(std::string_view code) {
+    if (code.starts_with('>') || code.starts_with("->")) return false;
+    const char* p = code.data();
+    const char* const end = p + code.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, without a branch on what they hold: a dash
+    // followed by a dash, or a NUL, marks the block; the rare marked code is
+    // then looked at closely.
+    const __m128i dash = _mm_set1_epi8('-'), zero = _mm_setzero_si128();
+    __m128i marked = zero;
+    for (; end - p >= 17; p += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        marked = _mm_or_si128(marked, _mm_and_si128(_mm_cmpeq_epi8(here, dash), _mm_cmpeq_epi8(next, dash)));
+        marked = _mm_or_si128(marked, _mm_cmpeq_epi8(here, zero));
+    }
+    // Unmarked, the code has neither before `p`.
+    if (_mm_movemask_epi8(marked) == 0) code.remove_prefix(static_cast<std::size_t>(p - code.data()));
+#endif
+    if (code.find('\0') != std::string_view::npos) return false;
+    for (std::size_t at = code.find("--"); at != std::string_view::npos; at = code.find("--", at + 1)) {
+        const std::string_view rest = code.substr(at + 2);
+        if (rest.starts_with('>') || rest.starts_with("!>")) return false;
+    }
+    return true;
+}
+
 // The player's options: the sample pictures and their folder. Nothing in it
 // may end the script element, so "<" is written as an escape.
 std::string playerOptions() {
@@ -136,14 +168,29 @@ QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, con
         opening += "<div style=\"width:750px;margin:0 0 0 " + std::to_string(placement.columnOffset) +
                    "px;padding:0;transform:translate(0,0);\">";
     }
-    opening += "<template>";
+    // The code goes in as a comment where it can, copied whole; otherwise as
+    // text, "&" and "<" written as references.
+    const bool asComment = fitsComment(codeGbk);
+    opening += asComment ? "<template><!--" : "<template>";
     static const std::string options = playerOptions();  // the same for every page
-    std::string closing = "</template><script>\r\n(";
+    std::string closing = asComment ? "--></template><script>\r\n(" : "</template><script>\r\n(";
     closing += player();
     closing += ")(document.currentScript, " + options + ");\r\n</script>";
     if (placement.columnOffset != 0) closing += "</div>";
 
     const std::string_view before = pageGbk.substr(0, at), after = pageGbk.substr(at + kMarker.size());
+    if (asComment) {
+        QByteArray page(static_cast<qsizetype>(before.size() + opening.size() + codeGbk.size() + closing.size() +
+                                               after.size()),
+                        Qt::Uninitialized);
+        char* d = page.data();
+        for (const std::string_view part : {before, std::string_view(opening), codeGbk, std::string_view(closing), after}) {
+            if (part.empty()) continue;
+            std::memcpy(d, part.data(), part.size());
+            d += part.size();
+        }
+        return page;
+    }
     // The page is written in one pass over the code, without counting its
     // escapes first: into room for the code and one escape in every sixteen
     // of its bytes, grown in the rare code that has more. Before each piece

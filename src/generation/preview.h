@@ -24,8 +24,9 @@ struct Placement {
 };
 
 // `pageGbk` is the preview template; its marker "735206914" (the first one)
-// receives the code, carried as text and laid into the page by the player as
-// a fragment of its own, followed by the player. A template without the
+// receives the code, carried in a <template> (as one comment's data, or as
+// escaped text where a comment cannot hold it) and laid into the page by the
+// player as a fragment of its own, followed by the player. A template without the
 // marker is returned as it is.
 std::string fillPage(std::string_view pageGbk, std::string_view codeGbk, const Placement& placement = {});
 // The same page, made straight into the bytes that "yl.htm" receives.

@@ -14,6 +14,8 @@
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -434,6 +436,44 @@ TEST(PreviewInBrowser, OtherEffectsAndAnUnreadableConfiguration) {
     EXPECT_EQ(browser.evaluate(u"$('.vemuro_content_34').children[1].style.left"_s).toString(), QString());
     EXPECT_EQ(browser.evaluate(u"warnings.length"_s).toInt(), 1);
     EXPECT_TRUE(browser.evaluate(u"warnings[0]"_s).toString().contains(u"Carousel"_s));
+}
+
+// The code the player lays into the page is the code generated, however the
+// page carries it: what the page holds where the code went is what the
+// browser makes of that code parsed on its own. The codes are on the edges
+// of what a comment can hold, and past them.
+TEST(PreviewInBrowser, PlayerLaysTheCodeAsGeneratedHoweverItIsCarried) {
+    const QString codes[] = {
+        u"<b>a--b --! <!-- -x- <!-</b>"_s,
+        u"<i>-</i>-"_s,
+        u"<i>x</i>--"_s,
+        u"<i>x</i>--!"_s,
+        u"<i>x</i><!-"_s,
+        u"<i>x</i><!--"_s,
+        u"-<i>starts with a dash</i>"_s,
+        u"--<i>and with two</i>"_s,
+        u"<i>a</i><!-- a comment --><b>&amp; &lt;字</b>"_s,
+        u"<i>a--!></i>"_s,
+        u"><i>closing first</i>"_s,
+        u"-><i>the other closing first</i>"_s,
+        u"</template><script>document.title='ran'</script>"_s,
+    };
+    testsupport::TempDir dir;
+    Chromium browser(dir.file(u"profile"_s));
+    ASSERT_TRUE(browser.started());
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        const std::string gbk = toGbk(code);
+        const std::string page =
+            preview::fillPage("<html><head><meta charset=\"gbk\"></head><body><div id=\"m\">735206914</div></body></html>", gbk);
+        testsupport::writeFile(dir.file(u"yl.htm"_s), QByteArray::fromStdString(page));
+        ASSERT_TRUE(browser.open(QUrl::fromLocalFile(dir.file(u"yl.htm"_s))));
+        const QString expected = u"(function () { var d = document.createElement('div'); d.innerHTML = %1; "
+                                 u"return d.innerHTML; })()"_s.arg(QString::fromUtf8(QJsonDocument(QJsonArray{code}).toJson(QJsonDocument::Compact)) + u"[0]"_s);
+        EXPECT_EQ(browser.evaluate(u"document.getElementById('m').innerHTML"_s).toString().toStdString(),
+                  browser.evaluate(expected).toString().toStdString());
+        EXPECT_EQ(browser.evaluate(u"document.title"_s).toString(), QString());
+    }
 }
 
 }  // namespace

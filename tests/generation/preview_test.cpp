@@ -15,36 +15,53 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(Preview, CarriesTheCodeExactlyAsTextFollowedByThePlayer) {
+TEST(Preview, CarriesTheCodeExactlyFollowedByThePlayer) {
     struct Case {
         const char* name;
         std::string code;
+        bool asComment;  // otherwise as text with references
     };
+    const std::string longTags = [] {
+        std::string code;
+        while (code.size() < 100000) code += toGbk(u"<a href=\"?a=1&b=2\" style=\"margin-left:1px\">字</a>");
+        return code;
+    }();
     const Case cases[] = {
-        {"closing tags never opened", "<div>a</div></div></div></div>"},
-        {"markup that would end the carrier", "</template><script>alert(1)</script><!-- x"},
-        {"references stay references", "&lt;b&gt; &amp;amp; &nbsp;<b>&</b>"},
-        {"two-byte characters", toGbk(u"<span>已结束 字</span>")},
-        {"the marker inside the code", "735206914"},
+        {"closing tags never opened", "<div>a</div></div></div></div>", true},
+        {"markup that would end a carrier of text", "</template><script>alert(1)</script><!-- x", true},
+        {"references stay references", "&lt;b&gt; &amp;amp; &nbsp;<b>&</b>", true},
+        {"two-byte characters", toGbk(u"<span>已结束 字</span>"), true},
+        {"the marker inside the code", "735206914", true},
+        {"dashes that end no comment", "a--b --! <!-- -x- <!-", true},
+        {"a code ending in dashes", "<b>x</b>--", true},
+        {"a long code", longTags, true},
+        // what would end a comment, or open one closed at once
+        {"the end of a comment", "<b>a</b><!-- note -->", false},
+        {"the other end of a comment", "<b>a--!></b>", false},
+        {"a comment's end far in a long code", longTags + "-->" + longTags, false},
+        {"the end split over the blocks scanned", std::string(15, 'x') + "-->", false},
+        {"the end after the last whole block", std::string(16, 'x') + "-->", false},
+        {"a code that starts with its closing", "><b>a</b>", false},
+        {"a code that starts with the other closing", "-><b>a</b>", false},
+        {"a NUL byte", std::string("<b>a\0b</b>", 11), false},
         // longer than the room the page starts with, by far
-        {"a long code of nothing but escapes", std::string(70000, '<') + std::string(30001, '&')},
-        {"escapes on both sides of every piece", [] {
-             std::string code;
-             while (code.size() < 100000) code += toGbk(u"<a href=\"?a=1&b=2\">字</a>");
-             return code;
-         }()},
+        {"a long code of nothing but escapes", "-->" + std::string(70000, '<') + std::string(30001, '&'), false},
+        {"escapes on both sides of every piece", "-->" + longTags, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string page = preview::fillPage("<p>735206914</p>", c.code);
         const auto parts = testsupport::splitPreview(QByteArray::fromStdString(page));
         ASSERT_TRUE(parts.found);
+        EXPECT_EQ(parts.asComment, c.asComment);
         EXPECT_EQ(parts.before, QByteArray("<p>"));
         EXPECT_EQ(parts.code, QByteArray::fromStdString(c.code));
         EXPECT_EQ(parts.after, QByteArray("</p>"));
         // nothing of the code is markup of the page
-        const QByteArray carried = QByteArray::fromStdString(page).mid(parts.before.size());
-        EXPECT_EQ(carried.indexOf('<', 10), carried.indexOf("</template>"));
+        if (!c.asComment) {
+            const QByteArray carried = QByteArray::fromStdString(page).mid(parts.before.size());
+            EXPECT_EQ(carried.indexOf('<', 10), carried.indexOf("</template>"));
+        }
     }
 }
 

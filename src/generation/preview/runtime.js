@@ -4,9 +4,10 @@
 // sample pictures and a poster in place of a Flash video.
 //
 // The generation core puts this file, unchanged, into the preview page right
-// after the module's code, which it carries as escaped text in a template
-// element, and calls it with the script element and the options; so the file
-// is one function expression, and it must never hold the text that ends a
+// after the module's code, which a template element carries as the data of
+// one comment or, where a comment cannot hold it, as escaped text; it calls
+// the file with the script element and the options, so the file is one
+// function expression, and it must never hold the text that ends a
 // script element (the core's tests look for it). It touches only the elements
 // of the module: it defines no global name and adds no style sheet. A widget
 // whose configuration cannot be read is left as it is, with one console line.
@@ -25,7 +26,9 @@
   // parsed in a document of its own, where nothing loads, so that the
   // pictures and the movie below are replaced before the page fetches them.
   var parser = document.implementation.createHTMLDocument('').createElement('div');
-  parser.innerHTML = carrier.content.textContent;
+  var held = carrier.content.firstChild;
+  parser.innerHTML = held && held.nodeType === Node.COMMENT_NODE && !held.nextSibling
+    ? held.data : carrier.content.textContent;
   var roots = Array.prototype.slice.call(parser.children);
 
   // Every element of the module matching `selector`, roots included.
