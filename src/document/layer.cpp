@@ -5,10 +5,9 @@ using namespace Qt::StringLiterals;
 
 Layer::Layer(QStringList headers) : headers_(std::move(headers)) {}
 
-const QString& Layer::getCell(int row, int column) const {
-    static const QString none;
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return none;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+const QString& Layer::none() {
+    static const QString empty;
+    return empty;
 }
 
 void Layer::setCell(int row, int column, const QString& text) {

@@ -13,7 +13,10 @@ public:
 
     // Empty text for a row or column that does not exist. The reference
     // holds until the layer changes; keep a copy across a change.
-    const QString& getCell(int row, int column) const;
+    const QString& getCell(int row, int column) const {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return none();
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     // Does nothing for a row or column that does not exist.
     void setCell(int row, int column, const QString& text);
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -27,6 +30,7 @@ public:
     void insertRows(int row, int count);
 
 private:
+    static const QString& none();
     QStringList headers_;
     std::vector<std::vector<QString>> rows_;
 };

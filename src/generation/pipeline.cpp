@@ -84,12 +84,14 @@ GenerationResult generate(const GenerationInput& in) {
     code.reserve(code.size() + std::min<std::size_t>(4096 * rows, std::size_t{16} << 20));
     out.statuses << kStatusComponents;
 
+    // Nothing sees the emitter state while the pipeline runs: it is set once,
+    // after the last emitter, to what the last one would have left.
+    bool emitted = false;
     auto run = [&](Emitter emitter, const Layer& layer, int row) {
         EmitContext ctx(layer, row, in.settings, code, out.statuses, in.random);
         if (&layer == &in.components) ctx.keepIn(in.keptNumbers);
-        out.emitterState = kEmitterPaused;
         emitter(ctx);
-        out.emitterState = kEmitterStarted;
+        emitted = true;
     };
 
     // A row's kind is mostly a copy of the kind's own text: each text is
@@ -141,6 +143,7 @@ GenerationResult generate(const GenerationInput& in) {
         out.codeGbk = std::move(code);
         break;
     }
+    if (emitted) out.emitterState = kEmitterStarted;
     return out;
 }
 
