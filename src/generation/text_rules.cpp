@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -205,7 +206,13 @@ struct ConvertedPlaceholders {
         std::u16string_view words;
         const std::string* gbk = nullptr;
     };
-    std::array<Recent, 256> recent;
+    // Two slots per address, so that the program's hundred and more words
+    // do not push each other out where their addresses meet.
+    std::array<Recent, 1024> recent;
+    static std::size_t slotOf(const char16_t* at) {
+        const auto h = reinterpret_cast<std::uintptr_t>(at) * 0x9E3779B97F4A7C15ULL;
+        return (h >> 54) & ~std::size_t{1};
+    }
     std::unordered_map<std::u16string, std::string, Utf16Hash, std::equal_to<>> converted;
 };
 thread_local ConvertedPlaceholders tPlaceholders;
@@ -226,9 +233,11 @@ const std::string& convertPlaceholder(QStringView placeholder);
 inline const std::string& placeholderGbk(QStringView placeholder) {
     const auto* at = reinterpret_cast<const char16_t*>(placeholder.utf16());
     const auto n = static_cast<std::size_t>(placeholder.size());
-    const auto h = reinterpret_cast<std::uintptr_t>(at) * 0x9E3779B97F4A7C15ULL;
-    const ConvertedPlaceholders::Recent& slot = tPlaceholders.recent[(h >> 56) % tPlaceholders.recent.size()];
-    if (slot.at == at && slot.words.size() == n && sameUnits(slot.words.data(), at, n)) return *slot.gbk;
+    const std::size_t i = ConvertedPlaceholders::slotOf(at);
+    for (std::size_t k = i; k < i + 2; ++k) {
+        const ConvertedPlaceholders::Recent& slot = tPlaceholders.recent[k];
+        if (slot.at == at && slot.words.size() == n && sameUnits(slot.words.data(), at, n)) return *slot.gbk;
+    }
     return convertPlaceholder(placeholder);
 }
 
@@ -238,8 +247,10 @@ const std::string& convertPlaceholder(QStringView placeholder) {
     auto& converted = tPlaceholders.converted;
     auto it = converted.find(key);
     if (it == converted.end()) it = converted.emplace(std::u16string(key), toGbk(placeholder)).first;
-    const auto h = reinterpret_cast<std::uintptr_t>(key.data()) * 0x9E3779B97F4A7C15ULL;
-    tPlaceholders.recent[(h >> 56) % tPlaceholders.recent.size()] = {key.data(), it->first, &it->second};
+    // The newer word takes the first slot, the one it pushes out the second.
+    const std::size_t i = ConvertedPlaceholders::slotOf(key.data());
+    tPlaceholders.recent[i + 1] = tPlaceholders.recent[i];
+    tPlaceholders.recent[i] = {key.data(), it->first, &it->second};
     return it->second;
 }
 
@@ -690,15 +701,16 @@ void prunePlaceholders() {
 
 TemplateFill::TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTemplate)), source_(text_), ownsSource_(true) {}
 
-TemplateFill::TemplateFill(std::string_view gbkTemplate) : text_(spareBuffer()), source_(gbkTemplate) {}
+// A fill of a template it does not own takes a spare buffer only when it
+// settles into a text of its own: most are written straight into the code.
+TemplateFill::TemplateFill(std::string_view gbkTemplate) : source_(gbkTemplate) {}
 
 const std::string& GbkTemplate::bytes() const {
     std::call_once(once_, [this] { bytes_ = toGbk(text_); });
     return bytes_;
 }
 
-TemplateFill::TemplateFill(const GbkTemplate& gbkTemplate)
-    : text_(spareBuffer()), source_(gbkTemplate.bytes()), lasting_(true) {}
+TemplateFill::TemplateFill(const GbkTemplate& gbkTemplate) : source_(gbkTemplate.bytes()), lasting_(true) {}
 
 TemplateFill::TemplateFill(QStringView templateText) : text_(spareBuffer()), ownsSource_(true) {
     text_.clear();
@@ -759,7 +771,8 @@ char* TemplateFill::valuesRoom(std::size_t bytes) const {
 }
 
 [[gnu::always_inline]] inline void TemplateFill::note(const char* placeholder, std::string_view placeholderCopy,
-                                                      std::size_t valueAt, bool valueClean, bool valueHigh, int count) {
+                                                      std::size_t valueAt, bool valueClean, bool valueHigh, int count,
+                                                      bool track) {
     if (stepCount_ == 0) ++tFillsWithSteps;
     Step& s = steps_[static_cast<std::size_t>(stepCount_++)];
     s.placeholder = placeholder;
@@ -777,6 +790,7 @@ char* TemplateFill::valuesRoom(std::size_t bytes) const {
     s.valueHigh = valueHigh;
     const int k = stepCount_ - 1;
     if (s.valueSize == 0) emptyValues_ |= std::uint64_t{1} << k;
+    if (!track) return;
     if (k == 0) {
         const FillSite& site = fillSite(source_, placeholder);
         track_ = site.epoch == tPlans.epoch ? site.plan : nullptr;
@@ -791,11 +805,8 @@ char* TemplateFill::valuesRoom(std::size_t bytes) const {
     }
 }
 
-TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
-    if (count <= 0 || placeholder.isEmpty()) return *this;  // Replace leaves the text as it is
-    if (stepCount_ == kMaxSteps) settle();
-    if (stepCount_ == 0) prunePlaceholders();
-    const std::string& ph = placeholderGbk(placeholder);
+[[gnu::always_inline]] inline void TemplateFill::noteValue(const char* placeholder, std::size_t placeholderSize,
+                                                           QStringView value, int count, bool track) {
     const std::size_t at = valuesEnd_;
     const auto n = static_cast<std::size_t>(value.size());
     const std::size_t room = gbkRoom(n);
@@ -806,8 +817,61 @@ TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, 
         valuesEnd_ += n;
     else
         valuesEnd_ += writeGbk(d, value, &high);
-    note(ph.data(), ph, at, true, high, count);
+    note(placeholder, {placeholder, placeholderSize}, at, true, high, count, track);
+}
+
+TemplateFill& TemplateFill::replace(QStringView placeholder, QStringView value, int count) {
+    if (count <= 0 || placeholder.isEmpty()) return *this;  // Replace leaves the text as it is
+    if (stepCount_ == kMaxSteps) settle();
+    if (stepCount_ == 0) prunePlaceholders();
+    const std::string& ph = placeholderGbk(placeholder);
+    noteValue(ph.data(), ph.size(), value, count, true);
     return *this;
+}
+
+namespace {
+
+// The converted words of every form, kept for the whole run: plans made on
+// any thread know a form's placeholders by their address, which no other
+// word may take later.
+std::string_view formWord(QStringView placeholder) {
+    static std::mutex lock;
+    static std::unordered_set<std::string> words;
+    const std::lock_guard<std::mutex> hold(lock);
+    return *words.insert(toGbk(placeholder)).first;
+}
+
+}  // namespace
+
+FillForm::FillForm(const GbkTemplate& gbkTemplate, std::span<const Call> calls) : template_(gbkTemplate) {
+    calls_.reserve(calls.size());
+    for (const Call& c : calls) calls_.push_back({formWord(c.placeholder), c.count});
+}
+
+TemplateFill::TemplateFill(const FillForm& form, std::span<const QStringView> values) : TemplateFill(form.template_) {
+    const std::size_t n = std::min(values.size(), form.calls_.size());
+    const bool track = n > static_cast<std::size_t>(kMaxSteps);
+    for (std::size_t k = 0; k < n; ++k) {
+        const FillForm::Converted& call = form.calls_[k];
+        // As replace() does: a call that replaces nothing is no call.
+        if (call.count <= 0 || call.placeholder.empty()) continue;
+        if (stepCount_ == kMaxSteps) settle();
+        if (stepCount_ == 0) prunePlaceholders();
+        noteValue(call.placeholder.data(), call.placeholder.size(), values[k], call.count, track);
+    }
+    if (track || stepCount_ == 0) return;
+    // The plan the last fill of this form used, when it starts with these
+    // calls; calls noted later are followed one by one.
+    const FillSite& site = fillSite(source_, steps_[0].placeholder);
+    const auto* plan = site.epoch == tPlans.epoch ? static_cast<const Plan*>(site.plan) : nullptr;
+    if (plan && plan->calls.size() < static_cast<std::size_t>(stepCount_)) plan = nullptr;
+    for (int k = 0; plan && k < stepCount_; ++k) {
+        const Plan::Call& c = plan->calls[static_cast<std::size_t>(k)];
+        if (c.lasting != steps_[static_cast<std::size_t>(k)].placeholder || c.count != steps_[static_cast<std::size_t>(k)].count)
+            plan = nullptr;
+    }
+    track_ = plan;
+    trackEpoch_ = tPlans.epoch;
 }
 
 TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count) {
@@ -828,7 +892,7 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
     valuesEnd_ += valueGbk.size();
     std::memcpy(d + valueGbk.size(), placeholderGbk.data(), placeholderGbk.size());
     valuesEnd_ += placeholderGbk.size();
-    note(nullptr, placeholderGbk, at, false, true, count);
+    note(nullptr, placeholderGbk, at, false, true, count, true);
     return *this;
 }
 
@@ -920,8 +984,13 @@ void TemplateFill::finishSteps() const {
 
 bool TemplateFill::settle(std::string* appendTo) const {
     const int m = stepCount_;
+    // The text a fill of a template it does not own settles into.
+    auto spareText = [this] {
+        if (!ownsSource_ && text_.capacity() <= 64) text_ = spareBuffer();
+    };
     if (m == 0) {
         if (!ownsSource_) {
+            spareText();
             text_.assign(source_);
             ownsSource_ = true;
             source_ = text_;
@@ -942,6 +1011,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
             finishSteps();
             return true;
         }
+        spareText();
         std::string out = ownsSource_ ? spareBuffer() : std::move(text_);
         if (out.size() < size + kSlack) out.resize(size + kSlack);
         writePlan(plan, out.data());
@@ -949,6 +1019,7 @@ bool TemplateFill::settle(std::string* appendTo) const {
         if (ownsSource_ && text_.capacity() > 64 && tSpareBuffers.size() < 8) tSpareBuffers.push_back(std::move(text_));
         text_ = std::move(out);
     } else {
+        spareText();
         if (!ownsSource_) text_.assign(source_);
         for (int k = 0; k < m; ++k) {
             const Step& s = steps_[static_cast<std::size_t>(k)];

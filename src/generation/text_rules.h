@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vitrine {
 
@@ -39,6 +42,35 @@ private:
     mutable std::string bytes_;
 };
 
+// The calls a kind always fills its template with: each placeholder and its
+// count, in order. Declared once, its placeholders are converted once, and a
+// fill of it notes its values without looking anything up.
+class FillForm {
+public:
+    struct Call {
+        QStringView placeholder;
+        int count;
+    };
+    // `gbkTemplate` and the placeholders' text must outlive the form: a kind's
+    // template and literal words.
+    FillForm(const GbkTemplate& gbkTemplate, std::initializer_list<Call> calls)
+        : FillForm(gbkTemplate, std::span<const Call>(calls.begin(), calls.size())) {}
+    FillForm(const GbkTemplate& gbkTemplate, std::span<const Call> calls);
+    FillForm(const FillForm&) = delete;
+    FillForm& operator=(const FillForm&) = delete;
+    std::size_t size() const { return calls_.size(); }
+    const GbkTemplate& gbkTemplate() const { return template_; }
+
+private:
+    friend class TemplateFill;
+    struct Converted {
+        std::string_view placeholder;  // GBK, kept for the whole run
+        int count;
+    };
+    const GbkTemplate& template_;
+    std::vector<Converted> calls_;
+};
+
 // A template being filled: each call applies Replace to the result of the
 // previous one, so the order of the calls is part of the template.
 //
@@ -63,6 +95,11 @@ public:
     // A kind's template, whose bytes stay as they are for the whole run: a
     // plan made for it knows it by its address alone.
     explicit TemplateFill(const GbkTemplate& gbkTemplate);
+    // The form's template with its calls noted, one value per call in the
+    // form's order (more values than calls are a fault of the caller's).
+    TemplateFill(const FillForm& form, std::initializer_list<QStringView> values)
+        : TemplateFill(form, std::span<const QStringView>(values.begin(), values.size())) {}
+    TemplateFill(const FillForm& form, std::span<const QStringView> values);
     ~TemplateFill();
     TemplateFill(const TemplateFill&) = delete;
     TemplateFill& operator=(const TemplateFill&) = delete;
@@ -98,8 +135,11 @@ public:
     static constexpr int kMaxSteps = 64;
 
 private:
+    // Notes one call whose placeholder is one of the program's converted words.
+    // `track`: follow the last plan of the same template call by call.
+    void noteValue(const char* placeholder, std::size_t placeholderSize, QStringView value, int count, bool track);
     void note(const char* placeholder, std::string_view placeholderCopy, std::size_t valueAt, bool valueClean,
-              bool valueHigh, int count);
+              bool valueHigh, int count, bool track);
     // Room for `bytes` more at the end of the values and kSlack bytes past
     // them; where they go.
     char* valuesRoom(std::size_t bytes) const;

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 using namespace vitrine;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -118,6 +122,107 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"letters of a value equal in either case", g(u"<v> nirova版本"), {{"<v>", 1}, {g(u"Nirova版本"), 1}},
                  {"x", "sn"}, {g(u"NIROVA版本"), "sn"}, g(u"x sn"), g(u"sn nirova版本")}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// A form's fills, one after another as a generation makes them, each with
+// the calls noted after the form's where it has any: every fill gives what
+// the calls give one by one, whatever the fills before it were.
+struct FormFill {
+    std::vector<QString> values;
+    std::vector<std::pair<QString, QString>> more;  // placeholder, value; count 1
+    QString expected;
+};
+struct FormCase {
+    const char* name;
+    QString templ;
+    std::vector<std::pair<QString, int>> calls;  // placeholder, count
+    std::vector<FormFill> fills;
+    friend void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FillFormTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FillFormTest, GivesWhatItsCallsGiveOneByOne) {
+    const FormCase& c = GetParam();
+    // A kind's template and form live as long as the program.
+    static std::vector<std::unique_ptr<QString>> texts;
+    static std::vector<std::unique_ptr<GbkTemplate>> templates;
+    static std::vector<std::unique_ptr<FillForm>> forms;
+    texts.push_back(std::make_unique<QString>(c.templ));
+    templates.push_back(std::make_unique<GbkTemplate>(*texts.back()));
+    std::vector<FillForm::Call> calls;
+    for (const auto& [placeholder, count] : c.calls) calls.push_back({placeholder, count});
+    forms.push_back(std::make_unique<FillForm>(*templates.back(), std::span<const FillForm::Call>(calls)));
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t f = 0; f < c.fills.size(); ++f) {
+            const FormFill& fill = c.fills[f];
+            const std::vector<QStringView> values(fill.values.begin(), fill.values.end());
+            TemplateFill filled(*forms.back(), std::span<const QStringView>(values));
+            for (const auto& [placeholder, value] : fill.more) filled.replace(placeholder, value, 1);
+            EXPECT_EQ(fromGbk(filled.take()).toStdString(), fill.expected.toStdString())
+                << c.name << ", round " << round << ", fill " << f;
+        }
+    }
+}
+
+QString manyPlaceholders(int n) {
+    QString text;
+    for (int i = 0; i < n; ++i) text += u"<p"_s + QString::number(i) + u'>';
+    return text;
+}
+
+std::vector<std::pair<QString, int>> manyCalls(int n) {
+    std::vector<std::pair<QString, int>> calls;
+    for (int i = 0; i < n; ++i) calls.emplace_back(u"<p"_s + QString::number(i) + u'>', 1);
+    return calls;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillFormTest,
+    ::testing::Values(
+        FormCase{"values that meet a later placeholder, or none",
+                 u"<a href=\"#链接度\" title=\"提示\" style=\"width:宽度px\">"_s,
+                 {{u"#链接"_s, 1}, {u"提示"_s, 1}, {u"宽度"_s, 1}},
+                 {{{u"http://x/"_s, u"T"_s, u"9"_s}, {}, u"<a href=\"http://x/度\" title=\"T\" style=\"width:9px\">"_s},
+                  {{u"http://x/?q=提示"_s, u"T"_s, u"9"_s}, {}, u"<a href=\"http://x/?q=T度\" title=\"提示\" style=\"width:9px\">"_s},
+                  {{u"宽"_s, u"度"_s, u"9"_s}, {}, u"<a href=\"9\" title=\"度\" style=\"width:宽度px\">"_s},
+                  {{u"http://y/"_s, u""_s, u"宽度"_s}, {}, u"<a href=\"http://y/度\" title=\"\" style=\"width:宽度px\">"_s}}},
+        // letters equal in either case: "A" first meets the "a" in front
+        FormCase{"calls that replace nothing are no calls", u"a=A b=B"_s, {{u"A"_s, 1}, {u""_s, 1}, {u"B"_s, 0}, {u"b"_s, 1}},
+                 {{{u"1"_s, u"x"_s, u"y"_s, u"2"_s}, {}, u"1=A 2=B"_s}}},
+        FormCase{"more calls after the form's, or none, or others",
+                 u"<i>宽度</i><b>链接</b><u>提示</u>"_s, {{u"宽度"_s, 1}},
+                 {{{u"9"_s}, {{u"链接"_s, u"L"_s}, {u"提示"_s, u"T"_s}}, u"<i>9</i><b>L</b><u>T</u>"_s},
+                  {{u"9"_s}, {}, u"<i>9</i><b>链接</b><u>提示</u>"_s},
+                  {{u"8"_s}, {{u"提示"_s, u"链接"_s}, {u"链接"_s, u"L"_s}}, u"<i>8</i><b>L</b><u>链接</u>"_s},
+                  {{u"7"_s}, {{u"链接"_s, u"L"_s}, {u"提示"_s, u"T"_s}}, u"<i>7</i><b>L</b><u>T</u>"_s}}},
+        FormCase{"more calls than a fill holds at once", manyPlaceholders(70), manyCalls(70),
+                 {{[] {
+                       std::vector<QString> v;
+                       for (int i = 0; i < 70; ++i) v.push_back(QString::number(i % 10));
+                       return v;
+                   }(),
+                   {},
+                   [] {
+                       QString t;
+                       for (int i = 0; i < 70; ++i) t += QString::number(i % 10);
+                       return t;
+                   }()}}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Two forms of one template that start alike: a fill of one never takes the
+// plan the other made.
+TEST(FillFormTest, FormsThatStartAlike) {
+    static const QString text = u"[宽度][高度][距左]"_s;
+    static const GbkTemplate templ(text);
+    static const FillForm sizes(templ, {{u"宽度", 1}, {u"高度", 1}});
+    static const FillForm place(templ, {{u"宽度", 1}, {u"距左", 1}});
+    for (int round = 0; round < 3; ++round) {
+        TemplateFill a(sizes, {u"1", u"2"});
+        EXPECT_EQ(fromGbk(a.take()), u"[1][2][距左]"_s);
+        TemplateFill b(place, {u"1", u"3"});
+        EXPECT_EQ(fromGbk(b.take()), u"[1][高度][3]"_s);
+    }
+}
 
 TEST(ReplaceTest, FewerCallsAfterALongerFillOfTheSameTemplate) {
     // A fill remembers which calls of the last fill of its template took

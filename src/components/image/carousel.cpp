@@ -84,23 +84,14 @@ void emitCode(EmitContext& ctx) {
     const QString random = QString::number(ctx.random(1, 100));
     const QString& height = s.read(key::Height);
 
-    TemplateFill fill(*templ);
-    fill.replace(u"距左", s.read(key::Left), 1)
-        .replace(u"随机", random, 10)
-        .replace(u"距顶", s.read(key::Top), 1)
-        .replace(u"图宽", width, 2)
-        .replace(u"图高", height, 2)
-        .replace(u"动画", s.read(key::Effect), 1)
-        .replace(u"切换", s.read(key::Easing), 1)
-        .replace(u"自动", s.read(key::Autoplay), 1)
-        .replace(u"刷新", s.read(key::Duration), 1)
-        .replace(u"箭显", s.read(key::ArrowDisplay), 2)
-        .replace(u"箭左图", s.read(key::LeftArrow), 1)
-        .replace(u"箭右图", s.read(key::RightArrow), 1)
-        .replace(u"箭左左", s.read(key::LeftArrowLeft), 1)
-        .replace(u"箭左顶", s.read(key::LeftArrowTop), 1)
-        .replace(u"箭右左", s.read(key::RightArrowLeft), 1)
-        .replace(u"箭右顶", s.read(key::RightArrowTop), 1);
+    static const FillForm form(kTemplateGbk, {{u"距左", 1}, {u"随机", 10}, {u"距顶", 1}, {u"图宽", 2}, {u"图高", 2}, {u"动画", 1},
+                                              {u"切换", 1}, {u"自动", 1}, {u"刷新", 1}, {u"箭显", 2}, {u"箭左图", 1},
+                                              {u"箭右图", 1}, {u"箭左左", 1}, {u"箭左顶", 1}, {u"箭右左", 1}, {u"箭右顶", 1}});
+    TemplateFill fill(form, {s.read(key::Left), random, s.read(key::Top), width, height, s.read(key::Effect),
+                             s.read(key::Easing), s.read(key::Autoplay), s.read(key::Duration),
+                             s.read(key::ArrowDisplay), s.read(key::LeftArrow), s.read(key::RightArrow),
+                             s.read(key::LeftArrowLeft), s.read(key::LeftArrowTop), s.read(key::RightArrowLeft),
+                             s.read(key::RightArrowTop)});
 
     // Each slide is the slide template filled with the carousel's size and
     // target, then with its own picture and link: one fill of five calls.
@@ -109,12 +100,9 @@ void emitCode(EmitContext& ctx) {
     for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slot(k).slidePlace, {}, 1);
     for (int k = n + 1; k <= kMaxSlides; ++k) fill.replaceBytes(slot(k).numberPlace, {}, 1);
     for (int i = 1; i <= n; ++i) {
-        TemplateFill one(kSlideTemplateGbk);
-        one.replace(u"图宽", width, 2)
-            .replace(u"图高", height, 2)
-            .replace(u"打开", target, 1)
-            .replace(u"图片", s.read(slot(i).pictureKey), 1)
-            .replace(u"#链接", s.read(slot(i).linkKey), 1);
+        static const FillForm slideForm(kSlideTemplateGbk, {{u"图宽", 2}, {u"图高", 2}, {u"打开", 1}, {u"图片", 1},
+                                                            {u"#链接", 1}});
+        TemplateFill one(slideForm, {width, height, target, s.read(slot(i).pictureKey), s.read(slot(i).linkKey)});
         fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
     ctx.append(fill);

@@ -25,15 +25,10 @@ const GbkTemplate kTemplateGbk{kTemplate};
 void emitCode(EmitContext& ctx) {
     const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
     if (!templ) return;
-    TemplateFill fill(*templ);
-    fill.replace(u"距左", ctx.cell(col::Left), 1)
-        .replace(u"距顶", ctx.cell(col::Top), 1)
-        .replace(u"宽度", ctx.cell(col::Width), 5)
-        .replace(u"高度", ctx.cell(col::Height), 5)
-        .replace(u"打开方式", ctx.cell(Target), 2)
-        .replace(u"底图", ctx.cell(FrontPicture), 1)
-        .replace(u"变图", ctx.cell(BackPicture), 1)
-        .replace(u"#链接", ctx.cell(Link), 2);
+    static const FillForm form(kTemplateGbk, {{u"距左", 1}, {u"距顶", 1}, {u"宽度", 5}, {u"高度", 5}, {u"打开方式", 2},
+                                              {u"底图", 1}, {u"变图", 1}, {u"#链接", 2}});
+    TemplateFill fill(form, {ctx.cell(col::Left), ctx.cell(col::Top), ctx.cell(col::Width), ctx.cell(col::Height),
+                             ctx.cell(Target), ctx.cell(FrontPicture), ctx.cell(BackPicture), ctx.cell(Link)});
     ctx.append(fill);
 }
 

@@ -27,17 +27,12 @@ void emitCode(EmitContext& ctx) {
     const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
     if (!templ) return;
     const QString zoom = ctx.cell(ZoomWidth);
-    TemplateFill fill(*templ);
-    fill.replace(u"宽度", ctx.cell(col::Width), 4)
-        .replace(u"#边框色", ctx.cell(BorderColour), 1)
-        .replace(u"序号", QString::number(ctx.random(kRandomLow, kRandomHigh)), 3)
-        .replace(u"放大2", zoom, 1)
-        .replace(u"放大宽", formatNumber(textToNumber(zoom) - 10), 2)
-        .replace(u"底图", ctx.cell(SmallPicture), 1)
-        .replace(u"放大图", ctx.cell(LargePicture), 2)
-        .replace(u"#链接", ctx.cell(Link), 2)
-        .replace(u"距左", ctx.cell(col::Left), 1)
-        .replace(u"距顶", ctx.cell(col::Top), 1);
+    static const FillForm form(kTemplateGbk, {{u"宽度", 4}, {u"#边框色", 1}, {u"序号", 3}, {u"放大2", 1}, {u"放大宽", 2},
+                                              {u"底图", 1}, {u"放大图", 2}, {u"#链接", 2}, {u"距左", 1}, {u"距顶", 1}});
+    TemplateFill fill(form, {ctx.cell(col::Width), ctx.cell(BorderColour),
+                             QString::number(ctx.random(kRandomLow, kRandomHigh)), zoom,
+                             formatNumber(textToNumber(zoom) - 10), ctx.cell(SmallPicture), ctx.cell(LargePicture),
+                             ctx.cell(Link), ctx.cell(col::Left), ctx.cell(col::Top)});
     ctx.append(fill);
 }
 

@@ -19,15 +19,10 @@ const GbkTemplate kTemplateGbk{kTemplate};
 void emitCode(EmitContext& ctx) {
     const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Left).isEmpty(), kTemplateGbk);
     if (!templ) return;
-    TemplateFill fill(*templ);
-    fill.replace(u"距左", ctx.cell(col::Left), 1)
-        .replace(u"距顶", ctx.cell(col::Top), 1)
-        .replace(u"宽度", ctx.cell(col::Width), 2)
-        .replace(u"高度", ctx.cell(col::Height), 2)
-        .replace(u"打开", ctx.cell(Target), 1)
-        .replace(u"图片", ctx.cell(Address), 1)
-        .replace(u"#链接", ctx.cell(Link), 1)
-        .replace(u"提示", ctx.cell(Title), 1);
+    static const FillForm form(kTemplateGbk, {{u"距左", 1}, {u"距顶", 1}, {u"宽度", 2}, {u"高度", 2}, {u"打开", 1}, {u"图片", 1},
+                                              {u"#链接", 1}, {u"提示", 1}});
+    TemplateFill fill(form, {ctx.cell(col::Left), ctx.cell(col::Top), ctx.cell(col::Width), ctx.cell(col::Height),
+                             ctx.cell(Target), ctx.cell(Address), ctx.cell(Link), ctx.cell(Title)});
     ctx.append(fill);
 }
 

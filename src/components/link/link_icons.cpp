@@ -7,36 +7,46 @@
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 namespace vitrine::link_icons {
 using namespace Qt::StringLiterals;
 
-namespace {
+RowForm::RowForm(const GbkTemplate& gbkTemplate, std::initializer_list<RowStep> steps)
+    : RowForm(gbkTemplate, std::vector<RowStep>(steps)) {}
 
-void fillFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::span<const RowStep> first,
-                 std::span<const RowStep> then) {
-    const GbkTemplate* templ = ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), gbkTemplate);
-    if (!templ) return;
-    TemplateFill fill(*templ);
-    for (const auto& steps : {first, then})
-        for (const RowStep& step : steps) fill.replace(step.placeholder, ctx.cell(step.column), step.count);
+RowForm::RowForm(const GbkTemplate& gbkTemplate, int sizeCount, std::initializer_list<RowStep> steps)
+    : RowForm(gbkTemplate, withBox(sizeCount, steps)) {}
+
+RowForm::RowForm(const GbkTemplate& gbkTemplate, const std::vector<RowStep>& steps)
+    : form_(gbkTemplate, calls(steps)) {
+    for (const RowStep& step : steps) columns_.push_back(step.column);
+}
+
+std::vector<RowStep> RowForm::withBox(int sizeCount, std::initializer_list<RowStep> steps) {
+    std::vector<RowStep> all = {{u"宽度", col::Width, sizeCount},
+                                {u"高度", col::Height, sizeCount},
+                                {u"距左", col::Left, 1},
+                                {u"距顶", col::Top, 1}};
+    all.insert(all.end(), steps);
+    return all;
+}
+
+std::vector<FillForm::Call> RowForm::calls(const std::vector<RowStep>& steps) {
+    std::vector<FillForm::Call> out;
+    for (const RowStep& step : steps) out.push_back({step.placeholder, step.count});
+    return out;
+}
+
+void RowForm::write(EmitContext& ctx) const {
+    if (!ctx.templateIfSaved(!ctx.cell(col::Width).isEmpty(), form_.gbkTemplate())) return;
+    std::array<QStringView, 16> values;
+    const std::size_t n = std::min(columns_.size(), values.size());
+    for (std::size_t k = 0; k < n; ++k) values[k] = ctx.cell(columns_[k]);
+    TemplateFill fill(form_, std::span<const QStringView>(values.data(), n));
     ctx.append(fill);
-}
-
-}  // namespace
-
-void emitFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::initializer_list<RowStep> steps) {
-    fillFromRow(ctx, gbkTemplate, {}, steps);
-}
-
-void emitBoxFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, int sizeCount,
-                    std::initializer_list<RowStep> steps) {
-    const RowStep box[] = {{u"宽度", col::Width, sizeCount},
-                           {u"高度", col::Height, sizeCount},
-                           {u"距左", col::Left, 1},
-                           {u"距顶", col::Top, 1}};
-    fillFromRow(ctx, gbkTemplate, box, steps);
 }
 
 namespace wangwang_group {
@@ -51,7 +61,8 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    emitBoxFromRow(ctx, kTemplateGbk, 1, {{u"群ID", GroupNumber, 1}, {u"群图标", Badge, 1}});
+    static const RowForm form(kTemplateGbk, 1, {{u"群ID", GroupNumber, 1}, {u"群图标", Badge, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {
@@ -81,7 +92,8 @@ const GbkTemplate kTemplateGbk{kTemplate};
 void emitCode(EmitContext& ctx) {
     // The icon comes after the item address, so an address holding "图标"
     // takes the icon there and the picture keeps its placeholder.
-    emitBoxFromRow(ctx, kTemplateGbk, 1, {{u"宝贝", Item, 1}, {u"图标", Icon, 1}});
+    static const RowForm form(kTemplateGbk, 1, {{u"宝贝", Item, 1}, {u"图标", Icon, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {
@@ -109,7 +121,8 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"宝贝id", Item, 1}, {u"图标", Icon, 1}});
+    static const RowForm form(kTemplateGbk, 2, {{u"宝贝id", Item, 1}, {u"图标", Icon, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {
@@ -136,7 +149,8 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"#链接", Shop, 1}, {u"图标", Picture, 1}});
+    static const RowForm form(kTemplateGbk, 2, {{u"#链接", Shop, 1}, {u"图标", Picture, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {
@@ -162,8 +176,9 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    emitFromRow(ctx, kTemplateGbk,
-                {{u"样式", Style, 1}, {u"宝贝", Item, 1}, {u"距左", col::Left, 1}, {u"距顶", col::Top, 1}});
+    static const RowForm form(kTemplateGbk,
+                              {{u"样式", Style, 1}, {u"宝贝", Item, 1}, {u"距左", col::Left, 1}, {u"距顶", col::Top, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {
@@ -191,7 +206,8 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"店铺", ShopId, 1}, {u"图标", Icon, 1}});
+    static const RowForm form(kTemplateGbk, 2, {{u"店铺", ShopId, 1}, {u"图标", Icon, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {

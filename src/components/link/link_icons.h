@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace vitrine::link_icons {
 
@@ -21,13 +22,24 @@ struct RowStep {
     int count;
 };
 
-// The emitter these kinds share: a row whose column 3 is empty was never
-// saved and is skipped with the common text; otherwise the template is filled from the row by `steps`, in order, and appended.
-void emitFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, std::initializer_list<RowStep> steps);
-// The same for a template of the box of the saved size: width and height
-// (`sizeCount` times each), left and top come first, then `steps`.
-void emitBoxFromRow(EmitContext& ctx, const GbkTemplate& gbkTemplate, int sizeCount,
-                    std::initializer_list<RowStep> steps);
+// The emitter these kinds share, declared once per kind: a row whose column 3
+// is empty was never saved and is skipped with the common text; otherwise the
+// template is filled from the row by the steps, in order, and appended.
+class RowForm {
+public:
+    RowForm(const GbkTemplate& gbkTemplate, std::initializer_list<RowStep> steps);
+    // For a template of the box of the saved size: width and height
+    // (`sizeCount` times each), left and top come first, then `steps`.
+    RowForm(const GbkTemplate& gbkTemplate, int sizeCount, std::initializer_list<RowStep> steps);
+    void write(EmitContext& ctx) const;
+
+private:
+    static std::vector<RowStep> withBox(int sizeCount, std::initializer_list<RowStep> steps);
+    static std::vector<FillForm::Call> calls(const std::vector<RowStep>& steps);
+    RowForm(const GbkTemplate& gbkTemplate, const std::vector<RowStep>& steps);
+    FillForm form_;
+    std::vector<int> columns_;
+};
 
 // The opening line of the box that most link kinds put their content in,
 // without its line end. Defined here, so that a template of any file may be

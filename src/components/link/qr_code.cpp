@@ -39,11 +39,11 @@ const GbkTemplate kTemplateGbk{kTemplate};
 void emitCode(EmitContext& ctx) {
     // The template holds no "数字": the number goes into the address form
     // that the first step puts in.
-    link_icons::emitFromRow(ctx, kTemplateGbk,
-                            {{u"#链接", AddressForm, 1},
-                             {u"数字", Number, 1},
-                             {u"距左", col::Left, 1},
-                             {u"距顶", col::Top, 1}});
+    static const link_icons::RowForm form(kTemplateGbk, {{u"#链接", AddressForm, 1},
+                                                         {u"数字", Number, 1},
+                                                         {u"距左", col::Left, 1},
+                                                         {u"距顶", col::Top, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {

@@ -23,7 +23,8 @@ const QString kTemplate =
 const GbkTemplate kTemplateGbk{kTemplate};
 
 void emitCode(EmitContext& ctx) {
-    link_icons::emitBoxFromRow(ctx, kTemplateGbk, 2, {{u"视频", Movie, 1}});
+    static const link_icons::RowForm form(kTemplateGbk, 2, {{u"视频", Movie, 1}});
+    form.write(ctx);
 }
 
 const KindInfo& kindInfo() {

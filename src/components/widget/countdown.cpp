@@ -70,26 +70,15 @@ void emitCode(EmitContext& ctx) {
     const GbkTemplate* templ = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
     if (!templ) return;
     // The font-family placeholder is the default font's own name.
-    TemplateFill fill(*templ);
-    fill.replace(u"模宽", s.read(key::Width), 2)
-        .replace(u"模高", s.read(key::Height), 10)
-        .replace(u"距左", s.read(key::Left), 1)
-        .replace(u"距顶", s.read(key::Top), 1)
-        .replace(u"字号", s.read(key::FontSize), 5)
-        .replace(u"#文字色", s.read(key::Colour), 4)
-        .replace(u"字距", s.read(key::CellWidth), 4)
-        .replace(u"微软雅黑", s.read(key::Font), 4)
-        .replace(u"背景图", s.read(key::Background), 1)
-        .replace(u"年份", s.read(key::Year), 1)
-        .replace(u"月份", s.read(key::Month), 1)
-        .replace(u"日期", s.read(key::Day), 1)
-        .replace(u"天字", s.read(key::DayWord), 1)
-        .replace(u"小时", s.read(key::Hour), 1)
-        .replace(u"时字", s.read(key::HourWord), 1)
-        .replace(u"分钟", s.read(key::Minute), 1)
-        .replace(u"分字", s.read(key::MinuteWord), 1)
-        .replace(u"秒数", s.read(key::Second), 1)
-        .replace(u"秒字", s.read(key::SecondWord), 1);
+    static const FillForm form(kTemplateGbk, {{u"模宽", 2}, {u"模高", 10}, {u"距左", 1}, {u"距顶", 1}, {u"字号", 5},
+                                              {u"#文字色", 4}, {u"字距", 4}, {u"微软雅黑", 4}, {u"背景图", 1}, {u"年份", 1},
+                                              {u"月份", 1}, {u"日期", 1}, {u"天字", 1}, {u"小时", 1}, {u"时字", 1}, {u"分钟", 1},
+                                              {u"分字", 1}, {u"秒数", 1}, {u"秒字", 1}});
+    TemplateFill fill(form, {s.read(key::Width), s.read(key::Height), s.read(key::Left), s.read(key::Top),
+                             s.read(key::FontSize), s.read(key::Colour), s.read(key::CellWidth), s.read(key::Font),
+                             s.read(key::Background), s.read(key::Year), s.read(key::Month), s.read(key::Day),
+                             s.read(key::DayWord), s.read(key::Hour), s.read(key::HourWord), s.read(key::Minute),
+                             s.read(key::MinuteWord), s.read(key::Second), s.read(key::SecondWord)});
     ctx.append(fill);
 }
 

@@ -72,11 +72,8 @@ void emitCode(EmitContext& ctx) {
     const QString account = encodeAccount(ctx.cell(Account));
     const QString avatar = ctx.cell(Avatar);
     const QString icon = ctx.cell(StatusIcon);
-    TemplateFill fill(*templ);
-    fill.replace(u"宽度", ctx.cell(col::Width), 1)
-        .replace(u"高度", ctx.cell(col::Height), 1)
-        .replace(u"距左", ctx.cell(col::Left), 1)
-        .replace(u"距顶", ctx.cell(col::Top), 1);
+    static const FillForm form(kTemplateGbk, {{u"宽度", 1}, {u"高度", 1}, {u"距左", 1}, {u"距顶", 1}});
+    TemplateFill fill(form, {ctx.cell(col::Width), ctx.cell(col::Height), ctx.cell(col::Left), ctx.cell(col::Top)});
     if (!avatar.isEmpty()) {
         fill.replace(u"显示头像", kAvatarTemplate, 1)
             .replace(u"头像", avatar, 1)

@@ -29,24 +29,15 @@ void emitCode(EmitContext& ctx) {
     const GbkTemplate* templ = ctx.templateIfSaved(!s.read(key::Width).isEmpty(), kTemplateGbk);
     if (!templ) return;
     const QString height = s.read(key::Height);
-    TemplateFill fill(*templ);
-    fill.replace(u"模宽", s.read(key::Width), 2)
-        .replace(u"模高", height, 2)
-        .replace(u"距左", s.read(key::Left), 1)
-        .replace(u"距顶", s.read(key::Top), 1)
-        .replace(u"框宽", s.read(key::InputWidth), 1)
-        .replace(u"框高", s.read(key::InputHeight), 1)
-        .replace(u"按宽", s.read(key::ButtonWidth), 1)
-        .replace(u"按高", s.read(key::ButtonHeight), 1)
-        .replace(u"关键字", s.read(key::Keyword), 1)
-        .replace(u"店铺", s.read(key::Shop), 1)
-        .replace(u"#框背色", s.read(key::AreaBackground), 1)
-        .replace(u"#框字色", s.read(key::InputColour), 1)
-        .replace(u"#框边色", s.read(key::AreaBorder), 1)
-        .replace(u"#按背色", s.read(key::ButtonBackground), 1)
-        .replace(u"#按字色", s.read(key::ButtonColour), 1)
-        // The area's line height leaves room for its one-pixel border.
-        .replace(u"缩进", formatInteger(textToInteger(height) - 2LL), 1);
+    static const FillForm form(kTemplateGbk, {{u"模宽", 2}, {u"模高", 2}, {u"距左", 1}, {u"距顶", 1}, {u"框宽", 1}, {u"框高", 1},
+                                              {u"按宽", 1}, {u"按高", 1}, {u"关键字", 1}, {u"店铺", 1}, {u"#框背色", 1},
+                                              {u"#框字色", 1}, {u"#框边色", 1}, {u"#按背色", 1}, {u"#按字色", 1}, {u"缩进", 1}});
+    // The area's line height, the last value, leaves room for its one-pixel border.
+    TemplateFill fill(form, {s.read(key::Width), height, s.read(key::Left), s.read(key::Top), s.read(key::InputWidth),
+                             s.read(key::InputHeight), s.read(key::ButtonWidth), s.read(key::ButtonHeight),
+                             s.read(key::Keyword), s.read(key::Shop), s.read(key::AreaBackground),
+                             s.read(key::InputColour), s.read(key::AreaBorder), s.read(key::ButtonBackground),
+                             s.read(key::ButtonColour), formatInteger(textToInteger(height) - 2LL)});
     ctx.append(fill);
 }
 

@@ -35,12 +35,9 @@ void emitCode(EmitContext& ctx) {
     // before the style placeholders, which all stand before it, so placeholder
     // words inside it stay as typed; only "链接" of step 7 reaches into it.
     const QString link = s.read(key::Link);
-    TemplateFill fill(*templ);
-    fill.replace(u"宽度", s.read(key::Width), 1)
-        .replace(u"高度", s.read(key::Height), 1)
-        .replace(u"距左", s.read(key::Left), 1)
-        .replace(u"距顶", s.read(key::Top), 1)
-        .replace(u"内容", contentCode(s.read(key::Content)), 1);
+    static const FillForm form(kTemplateGbk, {{u"宽度", 1}, {u"高度", 1}, {u"距左", 1}, {u"距顶", 1}, {u"内容", 1}});
+    TemplateFill fill(form, {s.read(key::Width), s.read(key::Height), s.read(key::Left), s.read(key::Top),
+                             contentCode(s.read(key::Content))});
     if (!link.isEmpty()) {
         fill.replace(u"文字@链接", kLinkTemplate, 1)
             .replace(u"#链接", link, 1)
