@@ -896,6 +896,29 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, std::s
     return *this;
 }
 
+TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, TemplateFill& value, int count) {
+    const void* plan = value.stepCount_ != 0 && count > 0 && !placeholderGbk.empty() ? value.choosePlan() : nullptr;
+    const std::size_t size = plan ? value.planSize(plan) : 0;
+    if (!plan || size > (std::size_t{1} << 16) || stepCount_ == kMaxSteps || valuesEnd_ > (std::size_t{1} << 24)) {
+        replaceBytes(placeholderGbk, std::string_view(value.bytes()), count);
+    } else {
+        // Written where replaceBytes() would copy it to, behind this fill's
+        // values, with the placeholder after it.
+        const std::size_t at = valuesEnd_;
+        char* d = valuesRoom(size + placeholderGbk.size());
+        value.writePlan(plan, d);
+        std::memcpy(d + size, placeholderGbk.data(), placeholderGbk.size());
+        valuesEnd_ += size + placeholderGbk.size();
+        value.finishSteps();
+        note(nullptr, placeholderGbk, at, false, true, count, true);
+    }
+    value.text_.clear();
+    value.source_ = value.text_;
+    value.ownsSource_ = true;
+    value.lasting_ = false;
+    return *this;
+}
+
 void TemplateFill::appendTo(std::string& out) {
     if (stepCount_ == 0) {
         out.append(source_);

@@ -107,6 +107,10 @@ public:
     TemplateFill& replace(QStringView placeholder, QStringView value, int count);
     // The bytes are copied: they need not outlive the call.
     TemplateFill& replaceBytes(std::string_view placeholderGbk, std::string_view valueGbk, int count);
+    // The same with the filled text of `value` (a fill of a part of this
+    // template), written straight into this fill's values; `value` is left
+    // empty.
+    TemplateFill& replaceBytes(std::string_view placeholderGbk, TemplateFill& value, int count);
 
     const std::string& bytes() const {
         settle();

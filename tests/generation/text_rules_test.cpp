@@ -224,6 +224,39 @@ TEST(FillFormTest, FormsThatStartAlike) {
     }
 }
 
+// A part filled on its own and put into the whole as a value gives what its
+// text would give as bytes: filled by a plan, by the rule (a value that
+// meets a later placeholder of the part), or not filled at all.
+TEST(ReplaceTest, APartFilledIntoTheWhole) {
+    static const QString partText = u"<li title=\"提示\">宽度</li>"_s;
+    static const GbkTemplate part(partText);
+    static const QString wholeText = u"<ul>[1][2]</ul><i>宽度</i>"_s;
+    static const GbkTemplate whole(wholeText);
+    struct Case {
+        const char* name;
+        QString title, width;
+        bool filled;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"plain values", u"T"_s, u"9"_s, true, u"<ul><li title=\"T\">9</li>[2]</ul><i>8</i>"_s},
+        // the whole's later call meets the part's text first
+        {"a value holding a later placeholder", u"宽度"_s, u"9"_s, true, u"<ul><li title=\"9\">8</li>[2]</ul><i>宽度</i>"_s},
+        {"an empty value", u""_s, u"9"_s, true, u"<ul><li title=\"\">9</li>[2]</ul><i>8</i>"_s},
+        {"the part as it is", {}, {}, false, u"<ul><li title=\"提示\">8</li>[2]</ul><i>宽度</i>"_s},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            TemplateFill one(part);
+            if (c.filled) one.replace(u"提示", c.title, 1).replace(u"宽度", c.width, 1);
+            TemplateFill all(whole);
+            all.replaceBytes(g(u"[1]"), one, 1).replace(u"宽度", u"8", 1);
+            EXPECT_EQ(fromGbk(all.take()).toStdString(), c.expected.toStdString()) << c.name << ", round " << round;
+            EXPECT_EQ(one.bytes(), "") << c.name;
+        }
+    }
+}
+
 TEST(ReplaceTest, FewerCallsAfterALongerFillOfTheSameTemplate) {
     // A fill remembers which calls of the last fill of its template took
     // their values as they are; a fill with fewer calls than that one must

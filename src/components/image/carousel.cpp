@@ -103,7 +103,7 @@ void emitCode(EmitContext& ctx) {
         static const FillForm slideForm(kSlideTemplateGbk, {{u"图宽", 2}, {u"图高", 2}, {u"打开", 1}, {u"图片", 1},
                                                             {u"#链接", 1}});
         TemplateFill one(slideForm, {width, height, target, s.read(slot(i).pictureKey), s.read(slot(i).linkKey)});
-        fill.replaceBytes(slot(i).slidePlace, one.bytes(), 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
+        fill.replaceBytes(slot(i).slidePlace, one, 1).replaceBytes(slot(i).numberPlace, slot(i).number, 1);
     }
     ctx.append(fill);
 }
