@@ -306,8 +306,12 @@ const QString& SettingsSnapshot::read(const QString& key) const {
         const Slot& slot = index_[i];
         if (slot.size == 0) return missing;
         if (slot.hash != static_cast<std::uint32_t>(h) || slot.size != size) continue;
-        const char16_t* stored = slot.longKey ? reinterpret_cast<const char16_t*>(slot.longKey->utf16()) : slot.key;
-        if (std::memcmp(stored, key.utf16(), sizeof(char16_t) * (size - 1)) == 0) return slot.value;
+        // Keys are a few characters: compared here rather than by a call.
+        const QChar* stored = slot.longKey ? slot.longKey->constData() : reinterpret_cast<const QChar*>(slot.key);
+        const QChar* wanted = key.constData();
+        std::uint32_t k = 0;
+        while (k + 1 < size && stored[k] == wanted[k]) ++k;
+        if (k + 1 == size) return slot.value;
     }
 }
 

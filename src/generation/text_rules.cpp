@@ -354,6 +354,9 @@ struct Plan {
     };
     std::vector<Check> checks;
     std::size_t planBytes = 0;  // bytes of the result taken from `bytes`
+    // Which making of a plan this is: a plan made again in the same place
+    // is another plan.
+    std::uint64_t serial = 0;
 };
 
 inline std::string_view placeholderOf(const TemplateFill::Step& s, const std::string& values) {
@@ -366,7 +369,9 @@ inline std::string_view valueOf(const TemplateFill::Step& s, const std::string& 
 
 void buildPlan(Plan& plan, std::string_view templ, bool lasting, const TemplateFill::Step* steps, int m,
                const std::string& values, std::uint64_t emptyValues, std::uint64_t expanded) {
+    thread_local std::uint64_t made = 0;
     plan = Plan{};
+    plan.serial = ++made;
     plan.templateSize = templ.size();
     plan.lastingTemplate = lasting ? templ.data() : nullptr;
     plan.bytes.assign(templ);
@@ -608,6 +613,10 @@ struct FillSite {
     std::uint64_t expanded = 0;
     const Plan* plan = nullptr;
     std::uint64_t epoch = 0;
+    // The form whose first `formSteps` calls were found to be those of
+    // the plan of that serial.
+    std::uint64_t form = 0, formPlan = 0;
+    int formSteps = 0;
 };
 
 FillSite& fillSite(std::string_view templ, const char* firstPlaceholder) {
@@ -616,7 +625,7 @@ FillSite& fillSite(std::string_view templ, const char* firstPlaceholder) {
                     (reinterpret_cast<std::uintptr_t>(firstPlaceholder) >> 3) * 0x9E3779B1u;
     FillSite& s = sites[(at ^ (at >> 8)) % sites.size()];
     if (s.templ != templ.data() || s.size != templ.size() || s.firstPlaceholder != firstPlaceholder)
-        s = {templ.data(), templ.size(), firstPlaceholder, 0, nullptr, 0};
+        s = {templ.data(), templ.size(), firstPlaceholder, 0, nullptr, 0, 0, 0, 0};
     return s;
 }
 
@@ -706,7 +715,13 @@ TemplateFill::TemplateFill(std::string&& gbkTemplate) : text_(std::move(gbkTempl
 TemplateFill::TemplateFill(std::string_view gbkTemplate) : source_(gbkTemplate) {}
 
 const std::string& GbkTemplate::bytes() const {
-    std::call_once(once_, [this] { bytes_ = toGbk(text_); });
+    // Converted once; every later fill only sees that it was.
+    if (!ready_.load(std::memory_order_acquire)) {
+        std::call_once(once_, [this] {
+            bytes_ = toGbk(text_);
+            ready_.store(true, std::memory_order_release);
+        });
+    }
     return bytes_;
 }
 
@@ -844,31 +859,48 @@ std::string_view formWord(QStringView placeholder) {
 }  // namespace
 
 FillForm::FillForm(const GbkTemplate& gbkTemplate, std::span<const Call> calls) : template_(gbkTemplate) {
-    calls_.reserve(calls.size());
-    for (const Call& c : calls) calls_.push_back({formWord(c.placeholder), c.count});
+    static std::atomic<std::uint64_t> forms{0};
+    id_ = ++forms;
+    // A call that replaces nothing is no call, as for replace().
+    for (std::size_t k = 0; k < calls.size(); ++k)
+        if (calls[k].count > 0 && !calls[k].placeholder.isEmpty())
+            calls_.push_back({formWord(calls[k].placeholder), calls[k].count, k});
 }
 
 TemplateFill::TemplateFill(const FillForm& form, std::span<const QStringView> values) : TemplateFill(form.template_) {
-    const std::size_t n = std::min(values.size(), form.calls_.size());
-    const bool track = n > static_cast<std::size_t>(kMaxSteps);
-    for (std::size_t k = 0; k < n; ++k) {
-        const FillForm::Converted& call = form.calls_[k];
-        // As replace() does: a call that replaces nothing is no call.
-        if (call.count <= 0 || call.placeholder.empty()) continue;
-        if (stepCount_ == kMaxSteps) settle();
-        if (stepCount_ == 0) prunePlaceholders();
-        noteValue(call.placeholder.data(), call.placeholder.size(), values[k], call.count, track);
+    if (form.calls_.size() > static_cast<std::size_t>(kMaxSteps)) {
+        // More calls than a fill notes at once: noted as replace() notes them.
+        for (const FillForm::Converted& call : form.calls_) {
+            if (call.value >= values.size()) break;
+            if (stepCount_ == kMaxSteps) settle();
+            if (stepCount_ == 0) prunePlaceholders();
+            noteValue(call.placeholder.data(), call.placeholder.size(), values[call.value], call.count, true);
+        }
+        return;
     }
-    if (track || stepCount_ == 0) return;
-    // The plan the last fill of this form used, when it starts with these
-    // calls; calls noted later are followed one by one.
-    const FillSite& site = fillSite(source_, steps_[0].placeholder);
+    prunePlaceholders();
+    for (const FillForm::Converted& call : form.calls_) {
+        if (call.value >= values.size()) break;
+        noteValue(call.placeholder.data(), call.placeholder.size(), values[call.value], call.count, false);
+    }
+    if (stepCount_ == 0) return;
+    // The plan the last fill of this template used, when it starts with
+    // these calls; calls noted later are followed one by one. Found so once,
+    // it is known for this form from then on.
+    FillSite& site = fillSite(source_, steps_[0].placeholder);
     const auto* plan = site.epoch == tPlans.epoch ? static_cast<const Plan*>(site.plan) : nullptr;
-    if (plan && plan->calls.size() < static_cast<std::size_t>(stepCount_)) plan = nullptr;
-    for (int k = 0; plan && k < stepCount_; ++k) {
-        const Plan::Call& c = plan->calls[static_cast<std::size_t>(k)];
-        if (c.lasting != steps_[static_cast<std::size_t>(k)].placeholder || c.count != steps_[static_cast<std::size_t>(k)].count)
-            plan = nullptr;
+    if (plan && !(site.form == form.id_ && site.formPlan == plan->serial && site.formSteps == stepCount_)) {
+        if (plan->calls.size() < static_cast<std::size_t>(stepCount_)) plan = nullptr;
+        for (int k = 0; plan && k < stepCount_; ++k) {
+            const Plan::Call& c = plan->calls[static_cast<std::size_t>(k)];
+            const Step& step = steps_[static_cast<std::size_t>(k)];
+            if (c.lasting != step.placeholder || c.count != step.count) plan = nullptr;
+        }
+        if (plan) {
+            site.form = form.id_;
+            site.formPlan = plan->serial;
+            site.formSteps = stepCount_;
+        }
     }
     track_ = plan;
     trackEpoch_ = tPlans.epoch;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <atomic>
 #include <initializer_list>
 #include <cstdint>
 #include <mutex>
@@ -39,6 +40,7 @@ public:
 private:
     const QString& text_;
     mutable std::once_flag once_;
+    mutable std::atomic<bool> ready_{false};
     mutable std::string bytes_;
 };
 
@@ -58,7 +60,6 @@ public:
     FillForm(const GbkTemplate& gbkTemplate, std::span<const Call> calls);
     FillForm(const FillForm&) = delete;
     FillForm& operator=(const FillForm&) = delete;
-    std::size_t size() const { return calls_.size(); }
     const GbkTemplate& gbkTemplate() const { return template_; }
 
 private:
@@ -66,8 +67,10 @@ private:
     struct Converted {
         std::string_view placeholder;  // GBK, kept for the whole run
         int count;
+        std::size_t value;  // which of a fill's values the call takes
     };
     const GbkTemplate& template_;
+    std::uint64_t id_ = 0;  // this form's, never another's
     std::vector<Converted> calls_;
 };
 
@@ -96,7 +99,7 @@ public:
     // plan made for it knows it by its address alone.
     explicit TemplateFill(const GbkTemplate& gbkTemplate);
     // The form's template with its calls noted, one value per call in the
-    // form's order (more values than calls are a fault of the caller's).
+    // form's order; calls without a value are left out.
     TemplateFill(const FillForm& form, std::initializer_list<QStringView> values)
         : TemplateFill(form, std::span<const QStringView>(values.begin(), values.size())) {}
     TemplateFill(const FillForm& form, std::span<const QStringView> values);

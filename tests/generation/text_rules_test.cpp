@@ -216,11 +216,10 @@ TEST(FillFormTest, FormsThatStartAlike) {
     static const GbkTemplate templ(text);
     static const FillForm sizes(templ, {{u"宽度", 1}, {u"高度", 1}});
     static const FillForm place(templ, {{u"宽度", 1}, {u"距左", 1}});
-    for (int round = 0; round < 3; ++round) {
-        TemplateFill a(sizes, {u"1", u"2"});
-        EXPECT_EQ(fromGbk(a.take()), u"[1][2][距左]"_s);
-        TemplateFill b(place, {u"1", u"3"});
-        EXPECT_EQ(fromGbk(b.take()), u"[1][高度][3]"_s);
+    // Each twice in a row, so that the second fill knows the first's plan.
+    for (const FillForm* form : {&sizes, &sizes, &place, &place, &sizes, &place}) {
+        TemplateFill fill(*form, {u"1", u"2"});
+        EXPECT_EQ(fromGbk(fill.take()), form == &sizes ? u"[1][2][距左]"_s : u"[1][高度][2]"_s);
     }
 }
 
