@@ -3,7 +3,8 @@
 // once where a template's placeholders fall and fills in one pass where it
 // may) against the same restatement applied call after call: the same
 // template filled again with other values, and once more from another
-// address, and with fewer calls, gives what the rule gives each time.
+// address, and with fewer calls, and from a form of the same calls, gives
+// what the rule gives each time.
 #include "fuzz_input.h"
 #include "generation/gbk.h"
 #include "generation/text_rules.h"
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,45 @@ std::string fill(std::string_view templ, const std::array<Call, kCalls>& calls, 
     return f.take();
 }
 
+// The calls as a kind declares them, a form of a template that lives as long
+// as the program, and filled from it with values as text; null when the
+// template, a placeholder or a value does not come back from a round
+// through text.
+bool roundTrips(const std::string& gbk) { return vitrine::toGbk(vitrine::fromGbk(gbk)) == gbk; }
+
+const vitrine::FillForm* formOf(const std::string& templ, const std::array<Call, kCalls>& calls) {
+    // Templates and forms are the program's own: kept, never made again at
+    // an address another one had. So many are enough for one run.
+    static std::vector<std::unique_ptr<QString>> texts;
+    static std::vector<std::unique_ptr<vitrine::GbkTemplate>> templates;
+    static std::vector<std::unique_ptr<vitrine::FillForm>> forms;
+    if (forms.size() >= 20000 || !roundTrips(templ)) return nullptr;
+    std::array<vitrine::FillForm::Call, kCalls> declared;
+    static std::vector<std::unique_ptr<QString>> words;
+    for (int k = 0; k < kCalls; ++k) {
+        const Call& c = calls[static_cast<std::size_t>(k)];
+        if (!roundTrips(c.placeholder)) return nullptr;
+        words.push_back(std::make_unique<QString>(vitrine::fromGbk(c.placeholder)));
+        declared[static_cast<std::size_t>(k)] = {*words.back(), c.count};
+    }
+    texts.push_back(std::make_unique<QString>(vitrine::fromGbk(templ)));
+    templates.push_back(std::make_unique<vitrine::GbkTemplate>(*texts.back()));
+    forms.push_back(std::make_unique<vitrine::FillForm>(*templates.back(), declared));
+    return forms.back().get();
+}
+
+bool formFills(const vitrine::FillForm& form, const std::string& templ, const std::array<Call, kCalls>& calls) {
+    std::array<QString, kCalls> texts;
+    std::array<QStringView, kCalls> values;
+    for (int k = 0; k < kCalls; ++k) {
+        if (!roundTrips(calls[static_cast<std::size_t>(k)].value)) return true;
+        texts[static_cast<std::size_t>(k)] = vitrine::fromGbk(calls[static_cast<std::size_t>(k)].value);
+        values[static_cast<std::size_t>(k)] = texts[static_cast<std::size_t>(k)];
+    }
+    vitrine::TemplateFill f(form, values);
+    return f.take() == referenceChain(templ, calls);
+}
+
 void checkFills(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return;
     const auto parts = fuzzinput::split(data + 2, size - 2, 1 + 2 * kCalls);
@@ -102,6 +144,11 @@ void checkFills(const std::uint8_t* data, std::size_t size) {
     const int fewer = data[1] % kCalls;
     for (int round = 0; round < 2; ++round)
         if (fill(templ, calls, asText, fewer) != referenceChain(templ, calls, fewer)) std::abort();
+    // A form of the same calls, filled twice, with the other values between.
+    if (const vitrine::FillForm* form = formOf(templ, calls)) {
+        if (!formFills(*form, templ, calls) || !formFills(*form, templ, other) || !formFills(*form, templ, calls))
+            std::abort();
+    }
 }
 
 }  // namespace
