@@ -5,8 +5,8 @@
 #include <QStringView>
 #include <array>
 #include <atomic>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <mutex>
 #include <span>
 #include <string>
@@ -53,8 +53,8 @@ public:
         QStringView placeholder;
         int count;
     };
-    // `gbkTemplate` and the placeholders' text must outlive the form: a kind's
-    // template and literal words.
+    // `gbkTemplate` must outlive the form: a kind's template. The
+    // placeholders are converted here and kept for the whole run.
     FillForm(const GbkTemplate& gbkTemplate, std::initializer_list<Call> calls)
         : FillForm(gbkTemplate, std::span<const Call>(calls.begin(), calls.size())) {}
     FillForm(const GbkTemplate& gbkTemplate, std::span<const Call> calls);
