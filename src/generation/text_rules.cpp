@@ -878,6 +878,9 @@ TemplateFill::TemplateFill(const FillForm& form, std::span<const QStringView> va
         }
         return;
     }
+    // The common case, kept apart so that its loop is only the noting: the
+    // fill is new and has room for every call, and the plan is checked once
+    // after them.
     prunePlaceholders();
     for (const FillForm::Converted& call : form.calls_) {
         if (call.value >= values.size()) break;
@@ -944,10 +947,7 @@ TemplateFill& TemplateFill::replaceBytes(std::string_view placeholderGbk, Templa
         value.finishSteps();
         note(nullptr, placeholderGbk, at, false, true, count, true);
     }
-    value.text_.clear();
-    value.source_ = value.text_;
-    value.ownsSource_ = true;
-    value.lasting_ = false;
+    value.empty();
     return *this;
 }
 
@@ -957,6 +957,10 @@ void TemplateFill::appendTo(std::string& out) {
     } else if (!settle(&out)) {
         out.append(text_);
     }
+    empty();
+}
+
+void TemplateFill::empty() {
     text_.clear();
     source_ = text_;
     ownsSource_ = true;

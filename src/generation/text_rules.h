@@ -161,6 +161,8 @@ private:
     void writePlan(const void* plan, char* d) const;
     // The noted calls are carried out: the text is text_.
     void finishSteps() const;
+    // Left with no text, as after appendTo().
+    void empty();
 
     // The filled text once settled; before, the template when it is owned.
     mutable std::string text_;
