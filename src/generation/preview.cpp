@@ -179,16 +179,19 @@ QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, con
     if (placement.columnOffset != 0) closing += "</div>";
 
     const std::string_view before = pageGbk.substr(0, at), after = pageGbk.substr(at + kMarker.size());
+    char* d = nullptr;
+    auto put = [&d](std::string_view part) {
+        if (part.empty()) return;
+        std::memcpy(d, part.data(), part.size());
+        d += part.size();
+    };
     if (asComment) {
         QByteArray page(static_cast<qsizetype>(before.size() + opening.size() + codeGbk.size() + closing.size() +
                                                after.size()),
                         Qt::Uninitialized);
-        char* d = page.data();
-        for (const std::string_view part : {before, std::string_view(opening), codeGbk, std::string_view(closing), after}) {
-            if (part.empty()) continue;
-            std::memcpy(d, part.data(), part.size());
-            d += part.size();
-        }
+        d = page.data();
+        for (const std::string_view part : {before, std::string_view(opening), codeGbk, std::string_view(closing), after})
+            put(part);
         return page;
     }
     // The page is written in one pass over the code, without counting its
@@ -200,11 +203,7 @@ QByteArray fillPageBytes(std::string_view pageGbk, std::string_view codeGbk, con
     const std::size_t tail = closing.size() + after.size();
     std::size_t room = before.size() + opening.size() + codeGbk.size() + codeGbk.size() / 4 + kWorst + tail;
     QByteArray page(static_cast<qsizetype>(room), Qt::Uninitialized);
-    char* d = page.data();
-    auto put = [&d](std::string_view part) {
-        std::memcpy(d, part.data(), part.size());
-        d += part.size();
-    };
+    d = page.data();
     put(before);
     put(opening);
     for (std::string_view code = codeGbk; !code.empty();) {
